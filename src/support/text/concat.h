@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace lmg_util {
+
+/// Appends the pieces (strings, views or literals) to the text.
+template <class... Pieces>
+void append(std::string& text, const Pieces&... pieces) {
+    (text.append(std::string_view(pieces)), ...);
+}
+
+/// The pieces as one text, made with one allocation.
+template <class... Pieces>
+std::string concat(const Pieces&... pieces) {
+    std::string text;
+    text.reserve((std::string_view(pieces).size() + ...));
+    append(text, pieces...);
+    return text;
+}
+
+}  // namespace lmg_util
