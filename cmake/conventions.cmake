@@ -11,12 +11,25 @@ set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
+# A DLL goes by its bare name, without the "lib" that MinGW would put in front.
+if(WIN32)
+    set(CMAKE_SHARED_LIBRARY_PREFIX "")
+    set(CMAKE_SHARED_MODULE_PREFIX "")
+endif()
+
 add_compile_options(-Wall -Wextra)
 
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}
                                     CCACHE_NOHASHDIR=1 ${CCACHE_PROGRAM})
+endif()
+
+# The name of the sub-folders that hold this system's own code.
+if(WIN32)
+    set(KOVA_PLATFORM win32)
+else()
+    set(KOVA_PLATFORM posix)
 endif()
 
 # kova_glob_sources(<variable> <folder>...): the sources that lie directly in the folders.

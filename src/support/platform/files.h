@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Whole files by their path. A path is UTF-8 of any length, and both '/' and '\' separate. Nothing here
+// throws on a path: one that native_path refuses names no file.
+
+namespace platform {
+
+/// The path as the UTF-8 text that a library such as SQLite needs to reach the file that the functions of
+/// this layer reach. Nothing when the path cannot be decoded, or then holds a NUL or half a surrogate pair.
+std::optional<std::string> native_path(std::string_view path);
+
+enum class read_status { read, missing, unreadable };
+
+struct file_contents {
+    read_status status;
+    /// Empty unless the file was read to its end.
+    std::string bytes{};
+};
+
+file_contents read_file(std::string_view path);
+
+/// Creates one folder inside an existing one. False when it was not created, as when it is there already.
+bool create_folder(std::string_view path);
+
+/// Creates or replaces the file, whole or not at all: the bytes are on the disk before they take its name.
+/// False leaves the folder as it was.
+[[nodiscard]] bool replace_file(std::string_view path, std::string_view bytes);
+
+}  // namespace platform

@@ -1,0 +1,78 @@
+#include "support/platform/files.h"
+
+#include <array>
+#include <cstdio>
+
+#include <sys/stat.h>
+
+#include "support/platform/path_text.h"
+#include "support/platform/posix/descriptor.h"
+#include "support/platform/posix/system_path.h"
+#include "support/platform/uuid.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Gives the draft the permissions of the file that it is to replace. False when that file is protected from
+/// writing, which a rename would not heed.
+bool take_over_permissions(const descriptor& draft, const fs::path& target) {
+    struct stat status {};
+    if (::stat(target.c_str(), &status) != 0) {
+        return means_missing(errno);
+    }
+    // Not every file system keeps permissions.
+    ::fchmod(draft.get(), status.st_mode & ACCESSPERMS);
+    return ::access(target.c_str(), W_OK) == 0;
+}
+
+}  // namespace
+
+std::optional<std::string> native_path(std::string_view path) {
+    return is_usable_path(path) ? std::optional(system_path(path)) : std::nullopt;
+}
+
+file_contents read_file(std::string_view path) {
+    // Without O_NONBLOCK, opening a pipe would wait for a writer.
+    const descriptor file(native_path(path).value_or(""), O_RDONLY | O_NONBLOCK);
+    if (!file.is_open()) {
+        return {means_missing(errno) ? read_status::missing : read_status::unreadable};
+    }
+    std::string bytes;
+    std::array<char, 16384> block;
+    while (const ssize_t count = TEMP_FAILURE_RETRY(::read(file.get(), block.data(), block.size()))) {
+        if (count < 0) {
+            return {read_status::unreadable};
+        }
+        bytes.append(block.data(), static_cast<std::size_t>(count));
+    }
+    return {read_status::read, std::move(bytes)};
+}
+
+bool create_folder(std::string_view path) {
+    return ::mkdir(native_path(path).value_or("").c_str(), ACCESSPERMS) == 0;
+}
+
+bool replace_file(std::string_view path, std::string_view bytes) {
+    // A symbolic link stays, and the file that it leads to is replaced.
+    std::error_code error;
+    const fs::path target = fs::weakly_canonical(native_path(path).value_or(""), error);
+    if (!target.has_filename()) {
+        return false;
+    }
+    const fs::path draft_path = target.parent_path() / (guid_to_string(create_guid()) + ".tmp");
+    const descriptor draft(draft_path, O_WRONLY | O_CREAT | O_EXCL);
+    if (!draft.is_open()) {
+        return false;
+    }
+    if (!take_over_permissions(draft, target) || !draft.write(bytes) || !draft.flush() ||
+        std::rename(draft_path.c_str(), target.c_str()) != 0) {
+        ::unlink(draft_path.c_str());
+        return false;
+    }
+    descriptor(target.parent_path() / ".", O_RDONLY).flush();
+    return true;
+}
+
+}  // namespace platform

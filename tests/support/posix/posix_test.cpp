@@ -1,0 +1,111 @@
+#include <csignal>
+#include <filesystem>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include "fixtures/posix/environment.h"
+#include "fixtures/sandbox.h"
+#include "support/files.h"
+#include "support/platform/files.h"
+#include "support/product.h"
+#include "support/reg_key.h"
+#include "support/time_zone.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using boost::posix_time::ptime;
+using fixtures::read_file;
+using fixtures::write_file;
+using ::testing::UnorderedElementsAre;
+
+class Posix : public ::testing::Test {
+protected:
+    const fixtures::sandbox sandbox;
+    const std::string file = sandbox.path("a b.jpg");
+};
+
+TEST_F(Posix, TheTrashKeepsEveryFileWithANoteOfWhereItWas) {
+    for (const char* bytes : {"first", "second"}) {
+        write_file(file, bytes);
+        ASSERT_TRUE(lmg_util::recycle_file(file));
+    }
+    EXPECT_EQ(read_file(sandbox.path("user-data/Trash/files/a b.jpg")), "first");
+    EXPECT_EQ(read_file(sandbox.path("user-data/Trash/files/a b.jpg.2")), "second");
+    EXPECT_THAT(read_file(sandbox.path("user-data/Trash/info/a b.jpg.2.trashinfo")),
+                ::testing::MatchesRegex("\\[Trash Info]\nPath=/.*/a%20b.jpg\nDeletionDate=[-0-9]{10}T[:0-9]{8}\n"));
+}
+
+TEST_F(Posix, AFolderIsNotCopiedIntoItself) {
+    write_file(sandbox.path("album/a.jpg"), "");
+
+    EXPECT_FALSE(lmg_util::shell_copy_file(sandbox.path("album"), sandbox.path("album/copy")));
+    EXPECT_FALSE(fs::exists(sandbox.path("album/copy")));
+}
+
+TEST_F(Posix, AWriteThatFailsHalfWayLeavesTheOldFile) {
+    write_file(file, "old");
+    rlimit before{};
+    ::getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit ten_bytes{10, before.rlim_max};
+
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &ten_bytes);
+    const bool replaced = platform::replace_file(file, "more than ten bytes");
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_FALSE(replaced);
+    EXPECT_EQ(read_file(file), "old");
+    EXPECT_THAT(lmg_util::list_folder(sandbox.folder()), UnorderedElementsAre(".", "..", "a b.jpg"));
+}
+
+TEST_F(Posix, AReplacedFileKeepsItsPermissionsAndTheLinkToIt) {
+    constexpr fs::perms private_file = fs::perms::owner_read | fs::perms::owner_write;
+    write_file(file, "old");
+    fs::permissions(file, private_file);
+    fs::create_symlink(file, sandbox.path("link"));
+
+    ASSERT_TRUE(platform::replace_file(sandbox.path("link"), "new"));
+
+    EXPECT_EQ(read_file(file), "new");
+    EXPECT_EQ(fs::status(file).permissions(), private_file);
+}
+
+TEST_F(Posix, AListingLeavesOutNamesThatNoPathCouldReach) {
+    for (const char* name : {"latin \xE9", "back\\slash", "é"}) {
+        fs::create_directory(sandbox.path(name));
+    }
+    EXPECT_THAT(lmg_util::list_folder(sandbox.folder()), UnorderedElementsAre(".", "..", "é"));
+}
+
+TEST_F(Posix, RegistryValuesAreFilesThatNoNameCanMoveElsewhere) {
+    lmg_util::reg_key_t::in_current_user(L"Software\\..", lmg_util::reg_key_t::key_write, true).set_string(L"A/b", L"c");
+
+    EXPECT_EQ(read_file(sandbox.path("user-config/kova/registry/current_user/software/%2E%2E/a%2Fb.value")),
+              std::string("1\nc\0", 4));
+}
+
+TEST_F(Posix, TheUsersDataFolderStandsInForACommonOneThatCannotBeMade) {
+    write_file(sandbox.path("common-data"), "a file in the way");
+    EXPECT_EQ(lmg_util::get_special_folder_path(true), sandbox.path("user-data\\"));
+
+    const fixtures::scoped_variable no_user_data("XDG_DATA_HOME", sandbox.path("common-data"));
+    EXPECT_EQ(lmg_util::get_special_folder_path(true), "");
+}
+
+TEST_F(Posix, LocalTimeFollowsTheZoneWithItsSummerTime) {
+    const fixtures::scoped_variable zone("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
+    const std::pair<ptime, ptime> cases[] = {
+        {{{2008, 1, 1}, {0, 30, 0}}, {{2007, 12, 31}, {23, 30, 0}}},
+        {{{2040, 7, 1}, {12, 0, 5}}, {{2040, 7, 1}, {10, 0, 5}}},
+        {{{1970, 1, 1}, {0, 59, 59}}, {{1969, 12, 31}, {23, 59, 59}}},
+    };
+    for (const auto& [local, utc] : cases) {
+        EXPECT_TRUE(lmg_util::local_to_utc(local) == utc) << local.date().year();
+        EXPECT_TRUE(lmg_util::utc_to_local(utc) == local) << local.date().year();
+    }
+}
+
+}  // namespace
