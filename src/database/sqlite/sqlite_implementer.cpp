@@ -1,0 +1,192 @@
+#include "database/sqlite/sqlite_implementer.h"
+
+#include <sqlite3.h>
+
+#include "database/errors.h"
+#include "database/sqlite/cells.h"
+#include "database/sqlite/sqlite_result.h"
+#include "database/sqlite/statement.h"
+#include "support/platform/files.h"
+#include "support/timer.h"
+
+namespace dbl {
+namespace {
+
+constexpr int most_busy_tries = 10000;
+
+/// A connection is used by one thread at a time, so the engine need not lock it for every call.
+constexpr int open_flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+
+}  // namespace
+
+// With sqlite3_close_v2, a result that outlives us keeps the engine's memory until it is gone, and no longer.
+sqlite_implementer::sqlite_implementer(const std::string& path) : engine_(nullptr, sqlite3_close_v2) {
+    const auto native_path = platform::native_path(path);
+    sqlite3* handle = nullptr;
+    const int code =
+        native_path ? sqlite3_open_v2(native_path->c_str(), &handle, open_flags, nullptr) : SQLITE_CANTOPEN;
+    engine_.reset(handle);
+    if (code != SQLITE_OK) {
+        const char* const reason = handle != nullptr ? sqlite3_errmsg(handle) : sqlite3_errstr(code);
+        throw internal_database_error(std::string("The following sqlite error was encountered: ") + reason,
+                                      code);
+    }
+    sqlite3_busy_handler(handle, busy_handler, this);
+}
+
+sqlite_implementer::~sqlite_implementer() {
+    disconnect();
+    sqlite3* const engine = engine_.get();
+    sqlite3_busy_handler(engine, nullptr, nullptr);
+    sqlite3_progress_handler(engine, 0, nullptr, nullptr);
+
+    // The locks must go now, even if a result is still out there.
+    for (auto* left = sqlite3_next_stmt(engine, nullptr); left != nullptr;
+         left = sqlite3_next_stmt(engine, left)) {
+        sqlite3_reset(left);
+    }
+    if (sqlite3_get_autocommit(engine) == 0) {
+        sqlite3_exec(engine, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
+bool sqlite_implementer::table_exists(std::string_view name) {
+    return select_value(shared_from_this(),
+                        "SELECT name FROM sqlite_master WHERE type='table' AND name = :name",
+                        column_type::of<std::string>(255))
+        .bind(":name", name)
+        .has_rows();
+}
+
+std::string sqlite_implementer::sql_type(const column_description& column) const {
+    const column_type& type = column.type();
+    if (type.is<auto_id>() || type.is<long>() || type.is<long long>() || type.is<bool>()) {
+        return "INTEGER";
+    }
+    if (type.is<double>()) {
+        return "NUMERIC";
+    }
+    if (type.is<std::string>() || type.is<boost::posix_time::ptime>()) {
+        return "TEXT";
+    }
+    return type.is<blob>() ? "BLOB" : database_implementer::sql_type(column);
+}
+
+std::shared_ptr<prepared_statement> sqlite_implementer::create_statement(std::string_view sql) {
+    return std::make_shared<sqlite_util::statement>(engine_.get(), sql);
+}
+
+std::shared_ptr<sqlite_result> sqlite_implementer::start(const query& query,
+                                                         const cancel_function_ptr& cancel) {
+    auto result =
+        std::make_shared<sqlite_result>(find_statement(query.sql(), query.large_cache), query, cancel);
+    if (engine_has_rolled_back() && sqlite3_stmt_readonly(result->handle()) == 0) {
+        // It would commit on its own, as the remnant of a transaction that is lost.
+        throw internal_database_error("The database has rolled the open transaction back after an error.");
+    }
+    return result;
+}
+
+query_iterator sqlite_implementer::run_query(const query& query, const cancel_function_ptr& cancel) {
+    const nub::timer timer(query.sql());
+    auto result = start(query, cancel);
+    result->bind(query);
+    result->advance();
+    return query_iterator(std::move(result));
+}
+
+void sqlite_implementer::read_ids(const query& query, std::vector<int>& ids) {
+    const auto result = start(query, nullptr);
+    result->bind(query);
+    while (result->step()) {
+        ids.push_back(entry_data(sqlite3_column_int64(result->handle(), 0)).get_int());
+    }
+}
+
+void sqlite_implementer::execute_for_each_id(const query& query, const std::vector<int>& ids) {
+    const auto result = start(query, nullptr);
+    for (const int id : ids) {
+        sqlite3_reset(result->handle());
+        sqlite_util::bind_value(result->handle(), id, 1);
+        result->step();
+    }
+}
+
+int sqlite_implementer::changes() const {
+    return sqlite3_changes(engine_.get());
+}
+
+/// SQLite gives a transaction up by itself after a full disk, an I/O error or an interrupted write.
+bool sqlite_implementer::engine_has_rolled_back() const noexcept {
+    return in_transaction() && sqlite3_get_autocommit(engine_.get()) != 0;
+}
+
+/// Never cancelled: SQLite may report an interrupt after the statement has had its effect.
+void sqlite_implementer::control_transaction(const char* sql) {
+    std::optional<cancel_callback_scope> shield;
+    if (has_cancel_callback()) {
+        shield.emplace(shared_from_this(), [] { return qrx::progress_result::proceed; });
+    }
+    query(shared_from_this(), sql).execute();
+}
+
+void sqlite_implementer::do_begin_transaction(lock_mode lock) {
+    control_transaction(lock == lock_mode::immediate ? "BEGIN IMMEDIATE TRANSACTION" : "BEGIN TRANSACTION");
+}
+
+void sqlite_implementer::do_end_transaction() {
+    const nub::timer timer("dbl::sqlite_implementer::do_end_transaction");
+    control_transaction("END TRANSACTION");
+}
+
+void sqlite_implementer::do_rollback_transaction() {
+    if (!engine_has_rolled_back()) {
+        control_transaction("ROLLBACK TRANSACTION");
+    }
+}
+
+cancel_function sqlite_implementer::cancel_callback() const {
+    return has_cancel_callback() ? cancel_callbacks_.back() : database_implementer::cancel_callback();
+}
+
+void sqlite_implementer::push_cancel_callback(cancel_function callback) {
+    cancel_callbacks_.push_back(std::move(callback));
+    if (cancel_callbacks_.size() == 1) {
+        sqlite3_progress_handler(engine_.get(), progress_interval_, progress_handler, this);
+    }
+}
+
+void sqlite_implementer::pop_cancel_callback() noexcept {
+    if (has_cancel_callback()) {
+        cancel_callbacks_.pop_back();
+    }
+    if (!has_cancel_callback()) {
+        sqlite3_progress_handler(engine_.get(), progress_interval_, nullptr, nullptr);
+    }
+}
+
+// No exception may pass through SQLite, so both handlers take one for "stop".
+
+int sqlite_implementer::busy_handler(void* self, int tries) noexcept {
+    auto& database = *static_cast<sqlite_implementer*>(self);
+    if (tries > most_busy_tries || !database.has_busy_callback()) {
+        return 0;
+    }
+    try {
+        const busy_flag_scope busy(database);
+        return database.busy_callback()(tries) ? 1 : 0;
+    } catch (...) {
+        return 0;
+    }
+}
+
+int sqlite_implementer::progress_handler(void* self) noexcept {
+    try {
+        const cancel_function callback = static_cast<sqlite_implementer*>(self)->cancel_callback();
+        return callback() == qrx::progress_result::proceed ? SQLITE_OK : SQLITE_ABORT;
+    } catch (...) {
+        return SQLITE_ABORT;
+    }
+}
+
+}  // namespace dbl

@@ -1,0 +1,49 @@
+#include "database/transaction.h"
+
+#include "database/database_implementer.h"
+#include "support/timer.h"
+
+namespace dbl {
+
+transaction::~transaction() {
+    try {
+        if (owns_transaction()) {
+            rollback();
+        }
+    } catch (...) {
+        // Nothing was committed, and closing the database rolls back at the latest.
+    }
+}
+
+void transaction::begin(save_policy_t policy, undo_mode undo, lock_mode lock) {
+    connection_.lock().begin_transaction(policy, undo, lock);
+    begun_ = true;
+}
+
+bool transaction::is_open() const noexcept {
+    return connection_.is_open() && connection_.lock().in_transaction();
+}
+
+void transaction::end() {
+    const nub::timer timer("dbl::transaction::end()");
+    connection_.lock().end_transaction_without_undo();
+    begun_ = false;
+}
+
+qrx::undo_object transaction::end_with_undo() {
+    try {
+        qrx::undo_object undo = connection_.lock().end_transaction();
+        begun_ = false;
+        return undo;
+    } catch (...) {
+        begun_ = owns_transaction();
+        throw;
+    }
+}
+
+void transaction::rollback() {
+    connection_.lock().rollback_transaction();
+    begun_ = false;
+}
+
+}  // namespace dbl
