@@ -1,0 +1,72 @@
+#include "catalog/util/value_texts.h"
+
+#include <charconv>
+#include <vector>
+
+#include <boost/algorithm/string/split.hpp>
+#include <boost/lexical_cast.hpp>
+
+#include "support/text/classic_format.h"
+
+namespace kest_util {
+namespace {
+
+constexpr std::size_t parts_needed = 4;
+
+std::vector<std::string> split(std::string_view text, char separator) {
+    std::vector<std::string> parts;
+    return boost::split(parts, text, [=](char each) { return each == separator; });
+}
+
+/// Not lexical_cast, which would expect the decimal mark of the host's locale.
+double parse_real(std::string_view text) {
+    if (text.starts_with('+')) {
+        text.remove_prefix(1);
+    }
+    double real = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), real);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        throw boost::bad_lexical_cast(typeid(std::string), typeid(double));
+    }
+    return real;
+}
+
+}  // namespace
+
+std::string format_crop_rect(unsigned first, unsigned second, unsigned third, unsigned fourth) {
+    return lmg_util::classic_format("%1%,%2%,%3%,%4%", first, second, third, fourth);
+}
+
+void parse_crop_rect(std::string_view text, unsigned& first, unsigned& second, unsigned& third,
+                     unsigned& fourth) {
+    const std::vector<std::string> parts = split(text, ',');
+    if (parts.size() < parts_needed) {
+        first = second = third = fourth = 0;
+        return;
+    }
+    first = boost::lexical_cast<unsigned>(parts[0]);
+    second = boost::lexical_cast<unsigned>(parts[1]);
+    third = boost::lexical_cast<unsigned>(parts[2]);
+    fourth = boost::lexical_cast<unsigned>(parts[3]);
+}
+
+std::string format_face_data(int lead, unsigned first, unsigned second, unsigned third, unsigned fourth,
+                             double real, unsigned last) {
+    return lmg_util::classic_format("%1%#%2%,%3%,%4%,%5%#%6%#%7%", lead, first, second, third, fourth, real,
+                                    last);
+}
+
+void parse_face_data(std::string_view text, int& lead, unsigned& first, unsigned& second, unsigned& third,
+                     unsigned& fourth, double& real, unsigned& last) {
+    const std::vector<std::string> groups = split(text, '#');
+    if (groups.size() < parts_needed) {
+        return;
+    }
+    // Read as unsigned, a negative number wraps around to its own bit pattern.
+    lead = static_cast<int>(boost::lexical_cast<unsigned>(groups[0]));
+    real = parse_real(groups[2]);
+    last = boost::lexical_cast<unsigned>(groups[3]);
+    parse_crop_rect(groups[1], first, second, third, fourth);
+}
+
+}  // namespace kest_util
