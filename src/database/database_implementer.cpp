@@ -70,6 +70,7 @@ void database_implementer::begin_transaction(save_policy_t policy, undo_mode und
     check_save_policy(policy);
     auto undoer = undo == undo_mode::logged ? std::make_shared<transaction_undoer>(self_) : nullptr;
     do_begin_transaction(lock);
+    ++transaction_number_;
     open_policy_ = policy;
     undoer_ = std::move(undoer);
     last_assigned_id_.reset();

@@ -84,6 +84,9 @@ public:
     virtual bool in_transaction() const noexcept { return open_policy_.has_value(); }
     virtual bool is_undoable() const noexcept { return undoer_ != nullptr; }
 
+    /// The running number, from 1, of the transaction that was begun last.
+    long long transaction_number() const noexcept { return transaction_number_; }
+
     /// Throws std::logic_error outside a transaction.
     virtual save_policy_t save_policy() const;
 
@@ -146,6 +149,7 @@ private:
     std::multimap<std::string, foreign_reference, std::less<>> references_;  // by the table pointed at
     int temporary_names_ = 0;
 
+    long long transaction_number_ = 0;
     std::optional<save_policy_t> open_policy_;
     std::shared_ptr<transaction_undoer> undoer_;
     std::optional<long long> last_assigned_id_;

@@ -31,6 +31,8 @@ public:
     const cell_list& positional_parameters() const { return *positional_; }
     const cow_ptr<column_list>& result_columns() const noexcept { return result_columns_; }
 
+    void set_sql(std::string sql) { sql_ = cow_ptr(std::move(sql)); }
+
     /// The value of a named parameter, to be assigned to. The name includes its colon.
     entry_data& parameter(std::string_view name);
 

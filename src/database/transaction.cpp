@@ -17,33 +17,28 @@ transaction::~transaction() {
 
 void transaction::begin(save_policy_t policy, undo_mode undo, lock_mode lock) {
     connection_.lock().begin_transaction(policy, undo, lock);
-    begun_ = true;
+    number_begun_ = connection_.lock().transaction_number();
 }
 
 bool transaction::is_open() const noexcept {
     return connection_.is_open() && connection_.lock().in_transaction();
 }
 
+bool transaction::owns_transaction() const noexcept {
+    return is_open() && connection_.lock().transaction_number() == number_begun_;
+}
+
 void transaction::end() {
     const nub::timer timer("dbl::transaction::end()");
     connection_.lock().end_transaction_without_undo();
-    begun_ = false;
 }
 
 qrx::undo_object transaction::end_with_undo() {
-    try {
-        qrx::undo_object undo = connection_.lock().end_transaction();
-        begun_ = false;
-        return undo;
-    } catch (...) {
-        begun_ = owns_transaction();
-        throw;
-    }
+    return connection_.lock().end_transaction();
 }
 
 void transaction::rollback() {
     connection_.lock().rollback_transaction();
-    begun_ = false;
 }
 
 }  // namespace dbl

@@ -21,7 +21,7 @@ public:
     bool is_open() const noexcept;
 
     /// Whether that transaction is the one that this object began.
-    bool owns_transaction() const noexcept { return begun_ && is_open(); }
+    bool owns_transaction() const noexcept;
 
     void end();
 
@@ -33,7 +33,7 @@ public:
 
 private:
     database_connection connection_;
-    bool begun_ = false;
+    long long number_begun_ = 0;
 };
 
 }  // namespace dbl

@@ -22,10 +22,11 @@ std::string make_unique_file_name(std::string_view path, int start, bool force_n
     constexpr int number_limit = 10000;
 
     const std::size_t dot = std::min(path.rfind('.'), path.size());
+    std::string candidate(path);
     for (int number = start; number < number_limit; ++number) {
-        std::string candidate = number == 0 && !force_number ? std::string(path)
-                                                             : concat(path.substr(0, dot), "-",
-                                                                      std::to_string(number), path.substr(dot));
+        if (number != 0 || force_number) {
+            candidate = concat(path.substr(0, dot), "-", std::to_string(number), path.substr(dot));
+        }
         const platform::name_state state = platform::probe_file_name(candidate);
         if (state == platform::name_state::free) {
             return candidate;

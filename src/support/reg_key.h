@@ -35,7 +35,8 @@ public:
     std::uint32_t get_dword(const std::wstring& name, std::uint32_t fallback, int* error = nullptr) const;
 
     /// The text up to its first NUL.
-    std::wstring get_string(const std::wstring& name, const std::wstring& fallback, int* error = nullptr) const;
+    std::wstring get_string(const std::wstring& name, const std::wstring& fallback,
+                            int* error = nullptr) const;
 
     /// Sets `bytes` to the value and returns true, or to the fallback and returns false.
     bool get_bytes(const std::wstring& name, std::string& bytes, const std::string& fallback,

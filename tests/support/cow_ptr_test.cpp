@@ -16,7 +16,8 @@ using dbl::cow_ptr;
 
 /// A value whose living copies can be counted, and that calls back whenever it is copied.
 struct watched {
-    explicit watched(std::shared_ptr<std::function<void()>> callback = nullptr) : on_copy(std::move(callback)) {}
+    explicit watched(std::shared_ptr<std::function<void()>> callback = nullptr)
+        : on_copy(std::move(callback)) {}
     watched(watched&&) = default;
     watched(const watched& other) : on_copy(other.on_copy) { (*on_copy)(); }
 

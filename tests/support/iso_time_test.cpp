@@ -38,10 +38,11 @@ TEST(IsoTime, WritesWhatBoostWritesAndReadsItBack) {
 }
 
 TEST(IsoTime, IrregularTextMeansWhatItMeansToBoost) {
-    for (const char* text : {"20080305T070409.5", "20080305T070409,250000", "20080305T0704", "20080305T256161",
-                             "20070229T000000", "20081301T000000", "13991231T000000", "20080100T000000",
-                             "2008030xT070409", "20080305 070409", "20080305", ""}) {
-        EXPECT_EQ(outcome_of(lmg_util::from_iso_text, text), outcome_of(posix_time::from_iso_string, text)) << text;
+    for (const char* text : {"20080305T070409.5", "20080305T070409,250000", "20080305T0704",
+                             "20080305T256161", "20070229T000000", "20081301T000000", "13991231T000000",
+                             "20080100T000000", "2008030xT070409", "20080305 070409", "20080305", ""}) {
+        EXPECT_EQ(outcome_of(lmg_util::from_iso_text, text), outcome_of(posix_time::from_iso_string, text))
+            << text;
     }
 }
 

@@ -15,8 +15,11 @@ TEST(Paths, APathSplitsAtItsLastForwardSlash) {
     const struct {
         std::string path, parent, parent_with_slash, name;
     } cases[] = {
-        {"a/b/c", "a/b", "a/b/", "c"}, {"a/b/", "a/b", "a/b/", ""}, {"/a", "", "/", "a"},
-        {R"(a\b)", "", "", R"(a\b)"},  {"", "", "", ""},
+        {"a/b/c", "a/b", "a/b/", "c"},
+        {"a/b/", "a/b", "a/b/", ""},
+        {"/a", "", "/", "a"},
+        {R"(a\b)", "", "", R"(a\b)"},
+        {"", "", "", ""},
     };
     for (const auto& [path, parent, parent_with_slash, name] : cases) {
         EXPECT_EQ(get_parent_path(path, false), parent);
@@ -27,8 +30,9 @@ TEST(Paths, APathSplitsAtItsLastForwardSlash) {
 
 TEST(Paths, EachKindOfPathHasItsOwnVolumeRoot) {
     const std::pair<std::string, std::string> cases[] = {
-        {"C:/x/y", "C:/"}, {"C:", "C:/"}, {"//srv/share/x/y", "//srv/share"}, {"//srv/share", ""},
-        {"//srv", ""},     {"/mnt/x/y", "/mnt/"}, {"a/b/c", "a/b/"}, {"/mnt", ""}, {"", ""},
+        {"C:/x/y", "C:/"},   {"C:", "C:/"}, {"//srv/share/x/y", "//srv/share"},
+        {"//srv/share", ""}, {"//srv", ""}, {"/mnt/x/y", "/mnt/"},
+        {"a/b/c", "a/b/"},   {"/mnt", ""},  {"", ""},
     };
     for (const auto& [path, root] : cases) {
         EXPECT_EQ(get_volume_root(path), root) << path;

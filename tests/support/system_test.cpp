@@ -68,9 +68,10 @@ TEST(Guid, OnlyTheGroupedFormIsRead) {
     EXPECT_EQ(guid_to_string(value), "0123abcd-00ef-f001-02a3-0405060708ff");
     EXPECT_EQ(guid_from_string("0123ABCD-00ef-F001-02a3-0405060708Ff"), value);
 
-    for (const char* text : {"", "{0123abcd-00ef-f001-02a3-0405060708ff}", "0123abcd-00ef-f001-02a3-0405060708f",
-                             "0123abcd-00ef-f001-02a3-0405060708fg", "0123abcd-00ef-f001-02a3+0405060708ff",
-                             "0123abcd-00ef-f001-02a3-0405060708ff\xC0\x80"}) {
+    for (const char* text :
+         {"", "{0123abcd-00ef-f001-02a3-0405060708ff}", "0123abcd-00ef-f001-02a3-0405060708f",
+          "0123abcd-00ef-f001-02a3-0405060708fg", "0123abcd-00ef-f001-02a3+0405060708ff",
+          "0123abcd-00ef-f001-02a3-0405060708ff\xC0\x80"}) {
         EXPECT_EQ(guid_from_string(text), guid()) << text;
     }
 }
@@ -95,8 +96,9 @@ TEST(TimeZone, AConversionAndItsReverseLoseOnlyTheFraction) {
 }
 
 TEST(TimeZone, TheEndsOfTimeStayAsTheyAre) {
-    for (const ptime& time : {ptime({9999, 1, 1}, {1, 2, 3, 4}), ptime({1600, 6, 1}, {1, 2, 3, 4}),
-                              ptime(boost::posix_time::not_a_date_time), ptime(boost::posix_time::pos_infin)}) {
+    for (const ptime& time :
+         {ptime({9999, 1, 1}, {1, 2, 3, 4}), ptime({1600, 6, 1}, {1, 2, 3, 4}),
+          ptime(boost::posix_time::not_a_date_time), ptime(boost::posix_time::pos_infin)}) {
         EXPECT_TRUE(local_to_utc(time) == time);
         EXPECT_TRUE(utc_to_local(time) == time);
     }

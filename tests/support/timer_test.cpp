@@ -56,7 +56,8 @@ TEST_F(TimingOn, ATimerCountsForEveryCollectorAliveOnItsThread) {
     run_timer("insert into tags", 30ms);
 
     EXPECT_EQ(outer.run_count("insert into tags"), 2U);
-    EXPECT_THAT(outer.total_time("insert into tags"), ::testing::AllOf(::testing::Gt(20), ::testing::Lt(20'000)));
+    EXPECT_THAT(outer.total_time("insert into tags"),
+                ::testing::AllOf(::testing::Gt(20), ::testing::Lt(20'000)));
     EXPECT_DOUBLE_EQ(outer.average_time("insert into tags"), outer.total_time("insert into tags") / 2);
     EXPECT_EQ(outer.average_time("never run"), 0);
 }

@@ -50,7 +50,8 @@ TEST_F(WholeFiles, MissingIsToldFromUnreadable) {
 TEST_F(WholeFiles, APathThatCannotBeSpelledIsRefused) {
     fixtures::write_file(sandbox.path("a"), "kept");
 
-    for (const std::string& name : {"a\0b"s, "a\xC0\x80z"s, "a\xFF"s, "a\xC3"s, "a\xED\xA0\x80z"s, "a\xED\xB0\x80"s}) {
+    for (const std::string& name :
+         {"a\0b"s, "a\xC0\x80z"s, "a\xFF"s, "a\xC3"s, "a\xED\xA0\x80z"s, "a\xED\xB0\x80"s}) {
         const std::string path = sandbox.path(name);
         EXPECT_EQ(platform::native_path(path), std::nullopt);
         EXPECT_EQ(platform::read_file(path).status, read_status::missing);

@@ -33,7 +33,8 @@ void stack_sorter<Stack>::update_media(long media_id, bool propagate) const {
     const std::optional<Stack> stack = Stack::find(handle_, media_id);
     const long top = stack ? stack->get_top() : media_id;
     const date_range range = own_range(load_media(handle_, top));
-    for (const long id : stack&& propagate&& top == media_id ? stack->get_media() : std::vector{media_id}) {
+    const bool whole_stack = stack.has_value() && propagate && top == media_id;
+    for (const long id : whole_stack ? stack->get_media() : std::vector{media_id}) {
         write_row(id, range);
     }
 }

@@ -43,8 +43,8 @@ bool has_readable_rows(const dbl::query& rows) {
     }
 }
 
-void refuse_change_of(const volume& candidate) {
-    if (candidate.type == volume_type::database_relative_drive) {
+void refuse_change_of(std::optional<volume_type> type) {
+    if (type == volume_type::database_relative_drive) {
         throw std::logic_error("Cannot change a 'database relative drive'.");
     }
 }
@@ -134,9 +134,9 @@ volume add_volume(const connection_handle& handle, volume added) {
 }
 
 void update_volume(const connection_handle& handle, const volume& updated) {
-    refuse_change_of(updated);
+    refuse_change_of(updated.type);
     const dbl::record row = dbl::load_record(volumes(handle), updated.id);
-    refuse_change_of(volume_from_record(row));
+    refuse_change_of(volume_types.value_of(row.get("type").get_string()));
     save_volume(handle, row, updated);
 }
 

@@ -14,13 +14,15 @@ namespace {
 
 constexpr int oldest_upgradable_version = 7;
 
-/// A database that has tables, but none of ours, belongs to some other program.
+/// A database that has tables, but none of ours, belongs to some other program. The version table says
+/// nothing, as probing a file creates one.
 bool is_foreign(const dbl::database_connection& database, const std::vector<dbl::table_description>& tables) {
     const auto exists = [&](const dbl::table_description& table) {
         return database.table_exists(table.name());
     };
-    return std::none_of(tables.begin(), tables.end(), exists) &&
-           dbl::select_value(database, "SELECT 1 FROM sqlite_master", dbl::column_type::of<long>())
+    return std::none_of(tables.begin() + 1, tables.end(), exists) &&
+           dbl::select_value(database, "SELECT 1 FROM sqlite_master WHERE tbl_name != 'version_table'",
+                             dbl::column_type::of<long>())
                .has_rows();
 }
 

@@ -8,6 +8,8 @@ void volume_roots::fill(path_map stored) {
     stored.merge(paths_);
     paths_ = std::move(stored);
     filled_ = true;
+    // Inside a transaction, the paths may come from rows that are yet to be rolled back.
+    journal_.was_filled = false;
 }
 
 void volume_roots::set(long volume_id, std::optional<std::string> path) {

@@ -1,12 +1,12 @@
 #include "catalog/util/value_texts.h"
 
-#include <charconv>
 #include <vector>
 
 #include <boost/algorithm/string/split.hpp>
 #include <boost/lexical_cast.hpp>
 
 #include "support/text/classic_format.h"
+#include "support/text/parse_number.h"
 
 namespace kest_util {
 namespace {
@@ -18,17 +18,12 @@ std::vector<std::string> split(std::string_view text, char separator) {
     return boost::split(parts, text, [=](char each) { return each == separator; });
 }
 
-/// Not lexical_cast, which would expect the decimal mark of the host's locale.
-double parse_real(std::string_view text) {
-    if (text.starts_with('+')) {
-        text.remove_prefix(1);
+/// On its own, lexical_cast would let the thousands separator of the host's locale pass.
+unsigned parse_unsigned(const std::string& text) {
+    if (text.find_first_not_of("+-0123456789") != std::string::npos) {
+        throw boost::bad_lexical_cast(typeid(std::string), typeid(unsigned));
     }
-    double real = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), real);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        throw boost::bad_lexical_cast(typeid(std::string), typeid(double));
-    }
-    return real;
+    return boost::lexical_cast<unsigned>(text);
 }
 
 }  // namespace
@@ -44,10 +39,10 @@ void parse_crop_rect(std::string_view text, unsigned& first, unsigned& second, u
         first = second = third = fourth = 0;
         return;
     }
-    first = boost::lexical_cast<unsigned>(parts[0]);
-    second = boost::lexical_cast<unsigned>(parts[1]);
-    third = boost::lexical_cast<unsigned>(parts[2]);
-    fourth = boost::lexical_cast<unsigned>(parts[3]);
+    first = parse_unsigned(parts[0]);
+    second = parse_unsigned(parts[1]);
+    third = parse_unsigned(parts[2]);
+    fourth = parse_unsigned(parts[3]);
 }
 
 std::string format_face_data(int lead, unsigned first, unsigned second, unsigned third, unsigned fourth,
@@ -63,9 +58,9 @@ void parse_face_data(std::string_view text, int& lead, unsigned& first, unsigned
         return;
     }
     // Read as unsigned, a negative number wraps around to its own bit pattern.
-    lead = static_cast<int>(boost::lexical_cast<unsigned>(groups[0]));
-    real = parse_real(groups[2]);
-    last = boost::lexical_cast<unsigned>(groups[3]);
+    lead = static_cast<int>(parse_unsigned(groups[0]));
+    real = lmg_util::parse_number<double>(groups[2]);
+    last = parse_unsigned(groups[3]);
     parse_crop_rect(groups[1], first, second, third, fourth);
 }
 

@@ -33,8 +33,9 @@ TEST_F(Posix, TheTrashKeepsEveryFileWithANoteOfWhereItWas) {
     }
     EXPECT_EQ(read_file(sandbox.path("user-data/Trash/files/a b.jpg")), "first");
     EXPECT_EQ(read_file(sandbox.path("user-data/Trash/files/a b.jpg.2")), "second");
-    EXPECT_THAT(read_file(sandbox.path("user-data/Trash/info/a b.jpg.2.trashinfo")),
-                ::testing::MatchesRegex("\\[Trash Info]\nPath=/.*/a%20b.jpg\nDeletionDate=[-0-9]{10}T[:0-9]{8}\n"));
+    EXPECT_THAT(
+        read_file(sandbox.path("user-data/Trash/info/a b.jpg.2.trashinfo")),
+        ::testing::MatchesRegex("\\[Trash Info]\nPath=/.*/a%20b.jpg\nDeletionDate=[-0-9]{10}T[:0-9]{8}\n"));
 }
 
 TEST_F(Posix, AFolderIsNotCopiedIntoItself) {
@@ -81,7 +82,8 @@ TEST_F(Posix, AListingLeavesOutNamesThatNoPathCouldReach) {
 }
 
 TEST_F(Posix, RegistryValuesAreFilesThatNoNameCanMoveElsewhere) {
-    lmg_util::reg_key_t::in_current_user(L"Software\\..", lmg_util::reg_key_t::key_write, true).set_string(L"A/b", L"c");
+    lmg_util::reg_key_t::in_current_user(L"Software\\..", lmg_util::reg_key_t::key_write, true)
+        .set_string(L"A/b", L"c");
 
     EXPECT_EQ(read_file(sandbox.path("user-config/kova/registry/current_user/software/%2E%2E/a%2Fb.value")),
               std::string("1\nc\0", 4));

@@ -1,6 +1,5 @@
 #include <windows.h>
 
-
 #include <gmock/gmock.h>
 
 #include "fixtures/sandbox.h"
@@ -26,7 +25,8 @@ TEST(Win32, ALongPathTakesTheExtendedForm) {
 TEST(Win32, AFileThatAnotherHoldsIsNeitherReadNorReplaced) {
     const fixtures::sandbox sandbox;
     const std::string path = sandbox.path("held");
-    const platform::scoped_handle holder = platform::create_new_file(utf8_to_utf16(path), FILE_ATTRIBUTE_NORMAL);
+    const platform::scoped_handle holder =
+        platform::create_new_file(utf8_to_utf16(path), FILE_ATTRIBUTE_NORMAL);
 
     EXPECT_EQ(platform::read_file(path).status, platform::read_status::unreadable);
     EXPECT_FALSE(platform::replace_file(path, "new"));
@@ -36,7 +36,8 @@ TEST(Win32, AFileThatAnotherHoldsIsNeitherReadNorReplaced) {
 TEST(Win32, LocalTimeDiffersFromUtcByTheBiasOfTheZone) {
     TIME_ZONE_INFORMATION zone;
     const bool is_summer = ::GetTimeZoneInformation(&zone) == TIME_ZONE_ID_DAYLIGHT;
-    const boost::posix_time::time_duration bias(0, zone.Bias + (is_summer ? zone.DaylightBias : zone.StandardBias), 0);
+    const boost::posix_time::time_duration bias(
+        0, zone.Bias + (is_summer ? zone.DaylightBias : zone.StandardBias), 0);
     SYSTEMTIME now;
     ::GetSystemTime(&now);
     const ptime utc({now.wYear, now.wMonth, now.wDay}, {now.wHour, now.wMinute, now.wSecond});

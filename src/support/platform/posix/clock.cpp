@@ -30,8 +30,12 @@ std::optional<calendar_time> convert(const calendar_time& time, std::time_t (*to
     if (time.year < first_year || fields.tm_wday < 0 || to_fields(&seconds, &fields) == nullptr) {
         return std::nullopt;
     }
-    return calendar_time{fields.tm_year + base_year, fields.tm_mon + 1, fields.tm_mday, fields.tm_hour,
-                         fields.tm_min, fields.tm_sec};
+    return calendar_time{fields.tm_year + base_year,
+                         fields.tm_mon + 1,
+                         fields.tm_mday,
+                         fields.tm_hour,
+                         fields.tm_min,
+                         fields.tm_sec};
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 namespace platform {
 
 std::string application_data_folder(data_owner owner) {
-    const std::filesystem::path folder = owner == data_owner::all_users ? xdg::shared_data() : xdg::data_home();
+    const std::filesystem::path folder =
+        owner == data_owner::all_users ? xdg::shared_data() : xdg::data_home();
     return xdg::ensure_folder(folder) ? folder.native() : "";
 }
 

@@ -116,7 +116,8 @@ private:
 std::unique_ptr<registry_key> open_registry_key(registry_root root, const std::wstring& path,
                                                 std::uint32_t access, bool create) {
     const fs::path home = xdg::config_home();
-    const fs::path folder = folder_for(home / "kova/registry" / root_names.at(static_cast<std::size_t>(root)), path);
+    const fs::path folder =
+        folder_for(home / "kova/registry" / root_names.at(static_cast<std::size_t>(root)), path);
     std::error_code error;
     if (home.empty() || !(create ? xdg::ensure_folder(folder) : fs::is_directory(folder, error))) {
         return nullptr;

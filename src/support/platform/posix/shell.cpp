@@ -79,7 +79,8 @@ bool move_to_trash(const fs::path& entry, const fs::path& trash) {
         const fs::path note_path = trash / "info" / (name + ".trashinfo");
         const descriptor note(note_path, O_WRONLY | O_CREAT | O_EXCL);
         if (note.is_open()) {
-            const bool moved = note.write(deletion_note(entry)) && std::rename(entry.c_str(), place.c_str()) == 0;
+            const bool moved =
+                note.write(deletion_note(entry)) && std::rename(entry.c_str(), place.c_str()) == 0;
             if (!moved) {
                 ::unlink(note_path.c_str());
             }

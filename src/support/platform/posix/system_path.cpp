@@ -20,7 +20,8 @@ std::string percent_encode(std::string_view text, std::string_view kept) {
     constexpr std::string_view digits = "0123456789ABCDEF";
     std::string encoded;
     for (const char character : text) {
-        if (std::isalnum(character, std::locale::classic()) || kept.find(character) != std::string_view::npos) {
+        if (std::isalnum(character, std::locale::classic()) ||
+            kept.find(character) != std::string_view::npos) {
             encoded += character;
         } else {
             const auto byte = static_cast<unsigned char>(character);

@@ -17,8 +17,8 @@ namespace platform {
 namespace {
 
 bool is_removable(dev_t device) {
-    const std::string folder =
-        lmg_util::concat("/sys/dev/block/", std::to_string(major(device)), ":", std::to_string(minor(device)));
+    const std::string folder = lmg_util::concat("/sys/dev/block/", std::to_string(major(device)), ":",
+                                                std::to_string(minor(device)));
     // A partition has no flag of its own; the disk above it has.
     return read_file(folder + "/removable").bytes.starts_with('1') ||
            read_file(folder + "/../removable").bytes.starts_with('1');
@@ -40,7 +40,7 @@ std::string label_of(dev_t device) {
     std::error_code error;
     for (std::filesystem::directory_iterator link("/dev/disk/by-label", error), end; link != end;
          link.increment(error)) {
-        if (struct stat status {}; ::stat(link->path().c_str(), &status) == 0 && status.st_rdev == device) {
+        if (struct stat status{}; ::stat(link->path().c_str(), &status) == 0 && status.st_rdev == device) {
             return unescape_label(link->path().filename());
         }
     }

@@ -22,7 +22,8 @@ bool path_exists(std::string_view path) {
 }
 
 bool folder_exists(std::string_view folder) {
-    return path_exists(lmg_util::concat(folder, folder.ends_with('/') || folder.ends_with('\\') ? "*" : "/*"));
+    return path_exists(
+        lmg_util::concat(folder, folder.ends_with('/') || folder.ends_with('\\') ? "*" : "/*"));
 }
 
 bool is_accessible(std::string_view path) {

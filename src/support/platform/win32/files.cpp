@@ -29,9 +29,9 @@ file_contents read_file(std::string_view path) {
         return {read_status::missing};
     }
     const std::wstring name = system_path(path);
-    const scoped_handle file =
-        adopt(::CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                            nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    const scoped_handle file = adopt(
+        ::CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                      nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
     if (!file) {
         return {means_missing(::GetLastError()) ? read_status::missing : read_status::unreadable};
     }
@@ -56,7 +56,8 @@ bool replace_file(std::string_view path, std::string_view bytes) {
         return false;
     }
     const std::string folder = target.substr(0, target.find_last_of("\\:") + 1);
-    const std::wstring draft_path = system_path(lmg_util::concat(folder, guid_to_string(create_guid()), ".tmp"));
+    const std::wstring draft_path =
+        system_path(lmg_util::concat(folder, guid_to_string(create_guid()), ".tmp"));
     scoped_handle draft = create_new_file(draft_path, FILE_ATTRIBUTE_NORMAL);
     if (!draft) {
         return false;

@@ -16,12 +16,13 @@ std::string application_data_folder(data_owner owner) {
 }
 
 std::string temporary_folder() {
-    return utf16_to_utf8(receive_text([](wchar_t* buffer, DWORD size) { return ::GetTempPathW(size, buffer); }));
+    return utf16_to_utf8(
+        receive_text([](wchar_t* buffer, DWORD size) { return ::GetTempPathW(size, buffer); }));
 }
 
 std::string executable_path() {
-    return utf16_to_utf8(
-        receive_text([](wchar_t* buffer, DWORD size) { return ::GetModuleFileNameW(nullptr, buffer, size); }));
+    return utf16_to_utf8(receive_text(
+        [](wchar_t* buffer, DWORD size) { return ::GetModuleFileNameW(nullptr, buffer, size); }));
 }
 
 }  // namespace platform

@@ -17,7 +17,8 @@ inline scoped_handle adopt(HANDLE handle, scoped_handle::deleter_type close = ::
 
 /// Opens a file that must not exist yet, for this caller alone. GetLastError says why that failed.
 inline scoped_handle create_new_file(const std::wstring& path, DWORD flags) {
-    return adopt(::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW, flags, nullptr));
+    return adopt(
+        ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW, flags, nullptr));
 }
 
 }  // namespace platform

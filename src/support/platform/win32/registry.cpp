@@ -26,8 +26,8 @@ public:
     }
 
     bool create(HKEY root, const std::wstring& path, REGSAM access) {
-        return ::RegCreateKeyExW(root, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, access, nullptr, &key_,
-                                 nullptr) == ERROR_SUCCESS;
+        return ::RegCreateKeyExW(root, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, access, nullptr,
+                                 &key_, nullptr) == ERROR_SUCCESS;
     }
 
     int read(const std::wstring& name, std::string& bytes) const override {
@@ -46,7 +46,8 @@ public:
         // For a string the system looks at the unit past the data, and stores it too when it is a NUL.
         const std::string guarded = std::string(bytes).append(sizeof(wchar_t), '\xFF');
         return ::RegSetValueExW(key_, name.c_str(), 0, static_cast<DWORD>(type),
-                                reinterpret_cast<const BYTE*>(guarded.data()), static_cast<DWORD>(bytes.size()));
+                                reinterpret_cast<const BYTE*>(guarded.data()),
+                                static_cast<DWORD>(bytes.size()));
     }
 
     int delete_value(const std::wstring& name) override { return ::RegDeleteValueW(key_, name.c_str()); }

@@ -30,8 +30,8 @@ std::string guid_to_string(const guid& value) {
 guid guid_from_string(std::string_view text) {
     std::wstring decoded = utf8_to_utf16(text);
     UUID uuid;
-    const bool parsed =
-        is_spellable(decoded) && ::UuidFromStringW(reinterpret_cast<RPC_WSTR>(decoded.data()), &uuid) == RPC_S_OK;
+    const bool parsed = is_spellable(decoded) &&
+                        ::UuidFromStringW(reinterpret_cast<RPC_WSTR>(decoded.data()), &uuid) == RPC_S_OK;
     return parsed ? std::bit_cast<guid>(uuid) : guid();
 }
 
