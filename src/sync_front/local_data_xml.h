@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "catalog/store/connection_handle.h"
+
+namespace KOVA {
+
+/// Appends the element with the item's file name, date, time, size and pixels; a value that the catalog
+/// cannot give is empty. False, with nothing appended, when the item cannot be loaded.
+bool append_local_data_xml(const kest::connection_handle& catalog, long media_id, std::string& xml);
+
+}  // namespace KOVA

@@ -1,0 +1,38 @@
+#include <stdexcept>
+
+#include "fixtures/throws.h"
+#include "sync_front/number_text.h"
+#include "sync_front/xml_reader.h"
+
+namespace KOVA {
+namespace {
+
+TEST(NumberText, TakesItsBaseFromThePrefix) {
+    const struct {
+        const char* text;
+        long value;
+        bool read_to_end;
+    } cases[] = {
+        {"-12", -12, true}, {"0X1f", 31, true}, {"017", 15, true},   {"019", 1, false},
+        {"", 0, false},     {"x", 0, false},    {nullptr, 0, false}, {"-99999999999", INT32_MIN, true},
+    };
+    for (const auto& expected : cases) {
+        bool read_to_end = !expected.read_to_end;
+        EXPECT_EQ(string_to_int(expected.text, read_to_end), expected.value);
+        EXPECT_EQ(read_to_end, expected.read_to_end) << expected.value;
+    }
+}
+
+TEST(XmlReader, AHandlersExceptionEndsAllCallsAndArrivesAfterTheParse) {
+    int calls = 0;
+    const auto on_start = [&](xml_attributes) {
+        if (++calls == 2) {
+            throw std::runtime_error("enough");
+        }
+    };
+    EXPECT_THROW_TEXT(read_xml("<a><b/><c/></a>", on_start, [&] { ++calls; }), std::runtime_error, "enough");
+    EXPECT_EQ(calls, 2);
+}
+
+}  // namespace
+}  // namespace KOVA
