@@ -41,6 +41,13 @@ public:
         : runtime_error("A prepared query could not be executed because it needs to be re-prepared.") {}
 };
 
+/// A query that must yield a row has yielded none.
+class no_results_error : public std::runtime_error {
+public:
+    explicit no_results_error(const std::string& sql)
+        : runtime_error("There were no results for the query:\n" + sql) {}
+};
+
 /// A statement was stopped, by a callback or by the engine.
 class cancel_error : public std::exception {};
 
@@ -61,12 +68,13 @@ public:
 /// A cell was asked for a type that it neither holds nor converts to.
 class bad_entry_data_cast : public std::bad_cast {
 public:
-    explicit bad_entry_data_cast(const char* message) : message_(message) {}
+    /// Takes a literal.
+    explicit bad_entry_data_cast(const char* message) noexcept : message_(message) {}
 
-    const char* what() const noexcept override { return message_.what(); }
+    const char* what() const noexcept override { return message_; }
 
 private:
-    std::runtime_error message_;  // a text that is copied without throwing
+    const char* message_;
 };
 
 }  // namespace dbl

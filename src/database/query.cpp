@@ -1,8 +1,7 @@
 #include "database/query.h"
 
-#include <stdexcept>
-
 #include "database/database_implementer.h"
+#include "database/errors.h"
 #include "support/text/concat.h"
 
 namespace dbl {
@@ -57,7 +56,7 @@ query_iterator query::run(const cancel_function_ptr& cancel) const {
 query_row query::single_row(const cancel_function_ptr& cancel) const {
     const query_iterator first = run(cancel);
     if (first == end()) {
-        throw std::runtime_error("There were no results for the query:\n" + sql());
+        throw no_results_error(sql());
     }
     return *first;
 }

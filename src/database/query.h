@@ -55,7 +55,7 @@ public:
     query_iterator begin() const { return run(); }
     query_iterator end() const { return {}; }
 
-    /// The first row. Throws std::runtime_error when there is none.
+    /// The first row. Throws dbl::no_results_error when there is none.
     query_row single_row(const cancel_function_ptr& cancel = {}) const;
     bool has_rows() const { return begin() != end(); }
 

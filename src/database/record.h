@@ -48,7 +48,7 @@ private:
     bool stored_ = false;
 };
 
-/// The row with that automatic id. Throws std::runtime_error when there is none.
+/// The row with that automatic id. Throws dbl::no_results_error when there is none.
 record load_record(const table& table, long id);
 
 /// Every row that the query yields from the table. The statement has ended when this returns, so the rows may

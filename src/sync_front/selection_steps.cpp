@@ -1,13 +1,11 @@
 #include "sync_front/selection_steps.h"
 
-#include <stdexcept>
-#include <typeinfo>
-
 #include "catalog/store/transaction.h"
 #include "catalog/util/builtin_tags.h"
 #include "catalog/util/identifiers.h"
 #include "catalog/util/metadata.h"
 #include "catalog/util/tag_kinds.h"
+#include "database/errors.h"
 #include "tandry/tandry.h"
 
 namespace KOVA {
@@ -26,11 +24,7 @@ void set_sync_status(const connection_handle& catalog, long tag_id, long status)
 bool is_tag(const connection_handle& catalog, long id) {
     try {
         return !kest::get_tag_base(catalog, id).is_namespace();
-    } catch (const std::runtime_error& error) {
-        // A missing row is the plain error; a locked or damaged file has a class of its own.
-        if (typeid(error) != typeid(std::runtime_error)) {
-            throw;
-        }
+    } catch (const dbl::no_results_error&) {
         return false;
     }
 }

@@ -1,10 +1,9 @@
-#include <csignal>
 #include <filesystem>
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
 #include "fixtures/posix/environment.h"
+#include "fixtures/posix/file_size_limit.h"
 #include "fixtures/sandbox.h"
 #include "support/files.h"
 #include "support/platform/files.h"
@@ -47,17 +46,10 @@ TEST_F(Posix, AFolderIsNotCopiedIntoItself) {
 
 TEST_F(Posix, AWriteThatFailsHalfWayLeavesTheOldFile) {
     write_file(file, "old");
-    rlimit before{};
-    ::getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit ten_bytes{10, before.rlim_max};
-
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    ::setrlimit(RLIMIT_FSIZE, &ten_bytes);
-    const bool replaced = platform::replace_file(file, "more than ten bytes");
-    ::setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, handler);
-
-    EXPECT_FALSE(replaced);
+    {
+        const fixtures::file_size_limit full_disk(10);
+        EXPECT_FALSE(platform::replace_file(file, "more than ten bytes"));
+    }
     EXPECT_EQ(read_file(file), "old");
     EXPECT_THAT(lmg_util::list_folder(sandbox.folder()), UnorderedElementsAre(".", "..", "a b.jpg"));
 }
