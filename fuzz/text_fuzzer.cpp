@@ -8,7 +8,7 @@
 #include "support/text/unicode.h"
 
 std::vector<std::string> fuzz::start() {
-    return {"\xC3\x89t\xC3\xA9 \xF0\x9F\x98\x80", "20080305T070409.000123", "-infinity",
+    return {"\xC3\x89t\xC3\xA9 \xF0\x9F\x98\x80", "20080305T070409.000123", "99991231T235959", "-infinity",
             "5#10,20,30,40#0.25#1"};
 }
 

@@ -46,4 +46,10 @@ TEST(IsoTime, IrregularTextMeansWhatItMeansToBoost) {
     }
 }
 
+TEST(IsoTime, HoursThatLeadOutOfTheCalendarAreRefused) {
+    for (const char* text : {"99991231T240000", "99991231T999999.5", "14000101T-10000"}) {
+        EXPECT_THROW(lmg_util::from_iso_text(text), std::out_of_range) << text;
+    }
+}
+
 }  // namespace

@@ -50,10 +50,6 @@ void convert(std::string_view item, bool& value) {
 
 void convert(std::string_view item, ptime& value) {
     value = lmg_util::from_iso_text(item);
-    if (!value.is_special()) {
-        // The hours may have carried it past the end of the calendar, which Boost notices only here.
-        value.date().year();
-    }
 }
 
 /// Reads a group that has one item for each of the values.

@@ -45,6 +45,13 @@ bool is_regular(std::string_view text) {
            std::equal(text.begin(), text.end(), regular_form.begin(), fits);
 }
 
+posix_time::ptime read_regular(std::string_view text) {
+    const boost::gregorian::date date(year.read(text), month.read(text), day.read(text));
+    const unsigned microseconds = text.size() > length_without_fraction ? fraction.read(text) : 0;
+    return {date,
+            posix_time::time_duration(hour.read(text), minute.read(text), second.read(text), microseconds)};
+}
+
 }  // namespace
 
 std::string to_iso_text(const posix_time::ptime& time) {
@@ -70,13 +77,14 @@ std::string to_iso_text(const posix_time::ptime& time) {
 }
 
 posix_time::ptime from_iso_text(std::string_view text) {
-    if (!is_regular(text)) {
-        return posix_time::from_iso_string(std::string(text));
+    const posix_time::ptime time =
+        is_regular(text) ? read_regular(text) : posix_time::from_iso_string(std::string(text));
+    // Too many hours can carry it past the end of the calendar, which Boost notices only when asked for the
+    // year.
+    if (!time.is_special()) {
+        time.date().year();
     }
-    const boost::gregorian::date date(year.read(text), month.read(text), day.read(text));
-    const unsigned microseconds = text.size() > length_without_fraction ? fraction.read(text) : 0;
-    return {date,
-            posix_time::time_duration(hour.read(text), minute.read(text), second.read(text), microseconds)};
+    return time;
 }
 
 }  // namespace lmg_util

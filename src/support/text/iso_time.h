@@ -12,6 +12,7 @@ namespace lmg_util {
 std::string to_iso_text(const boost::posix_time::ptime& time);
 
 /// Reads what to_iso_text writes. Other texts are left to Boost's from_iso_string, with its errors.
+/// A time outside the calendar is a std::out_of_range.
 boost::posix_time::ptime from_iso_text(std::string_view text);
 
 }  // namespace lmg_util
