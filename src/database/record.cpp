@@ -57,7 +57,7 @@ entry_data& record::operator[](std::string_view column) {
 void record::overwrite(std::string_view column, entry_data value) {
     const std::size_t position = position_of(column);
     if (stored_ && (*stored_cells_)[position] == value) {
-        const query_row current = make_select_by_key_query(table_, *stored_cells_).single_row();
+        const cell_list current = read_current_row(table_, *stored_cells_);
         stored_cells_.write()[position] = current[position];
     }
     cells_.write()[position] = std::move(value);

@@ -47,37 +47,29 @@ void check_cell_count(const table& table, const cell_list& cells, const char* co
     }
 }
 
-cell_list read_current_row(const table& table, const cell_list& cells) {
-    return make_select_by_key_query(table, cells).single_row().values();
-}
-
 }  // namespace
 
 query make_insert_query(const table& table, cell_list& cells, id_source ids) {
     check_cell_count(table, cells,
                      "The insert statement couldn't be generated because the column data was invalid.");
     const column_list& columns = table.columns();
-    std::string sql;
-    sql.reserve(64 + 32 * columns.size());
-    append(sql, "INSERT INTO ", table.name(), "\n\t(");
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        append(sql, i == 0 ? "" : ", ", columns[i].name());
-    }
-    sql += ")\n\tVALUES (";
-
+    std::string items;
     cell_list values;
     values.reserve(cells.size());
     for (std::size_t i = 0; i < columns.size(); ++i) {
         if (ids == id_source::draw_new && !columns[i].has_foreign_key() && columns[i].type().is<auto_id>()) {
             cells[i] = table.connection().lock().next_auto_id();
         }
-        append(sql, i == 0 ? "" : ", ", cells[i].is_empty() ? "NULL " : "? ");
+        const std::string_view item = cells[i].is_empty() ? ", NULL " : ", ? ";
+        items += item.substr(i == 0 ? 2 : 0);
         if (!cells[i].is_empty()) {
             values.push_back(cells[i]);
         }
     }
-    sql += ")\n";
-    return make_query(table, std::move(sql), std::move(values));
+    return make_query(table,
+                      concat("INSERT INTO ", table.name(), "\n\t(", table.description().column_names(),
+                             ")\n\tVALUES (", items, ")\n"),
+                      std::move(values));
 }
 
 query make_select_by_key_query(const table& table, const cell_list& cells) {
@@ -93,14 +85,16 @@ query make_select_by_key_query(const table& table, const cell_list& cells) {
     return select;
 }
 
-query make_update_query(const table& table, const cell_list& new_cells, cell_list& old_cells,
-                        save_policy_t policy) {
+cell_list read_current_row(const table& table, const cell_list& cells) {
+    return make_select_by_key_query(table, cells).single_row().values();
+}
+
+query make_plain_update_query(const table& table, const cell_list& new_cells, const cell_list& old_cells,
+                              save_policy_t policy) {
     const char* complaint = "The update statement couldn't be generated because the column data was invalid.";
     check_cell_count(table, new_cells, complaint);
     check_cell_count(table, old_cells, complaint);
     check_save_policy(policy);
-    const cell_list current =
-        policy == save_policy_t::by_key ? read_current_row(table, old_cells) : cell_list();
 
     const column_list& columns = table.columns();
     auto set = term_list::assignments();
@@ -112,8 +106,6 @@ query make_update_query(const table& table, const cell_list& new_cells, cell_lis
         }
         if (columns[i].is_key() || (changed && policy == save_policy_t::if_unchanged)) {
             where.add(columns[i], old_cells[i]);
-        } else if (changed) {
-            old_cells[i] = current[i];
         }
     }
     if (set.sql.empty()) {
@@ -122,6 +114,20 @@ query make_update_query(const table& table, const cell_list& new_cells, cell_lis
     set.values.insert(set.values.end(), where.values.begin(), where.values.end());
     return make_query(table, concat("UPDATE ", table.name(), "\nSET ", set.sql, "\nWHERE ", where.sql),
                       std::move(set.values));
+}
+
+query make_update_query(const table& table, const cell_list& new_cells, cell_list& old_cells,
+                        save_policy_t policy) {
+    query statement = make_plain_update_query(table, new_cells, old_cells, policy);
+    if (policy == save_policy_t::by_key) {
+        const cell_list current = read_current_row(table, old_cells);
+        for (std::size_t i = 0; i < current.size(); ++i) {
+            if (new_cells[i] != old_cells[i]) {
+                old_cells[i] = current[i];
+            }
+        }
+    }
+    return statement;
 }
 
 query make_delete_query(const table& table, cell_list& cells, save_policy_t policy) {

@@ -14,8 +14,15 @@ query make_insert_query(const table& table, cell_list& cells, id_source ids);
 
 query make_select_by_key_query(const table& table, const cell_list& cells);
 
-/// Sets the columns whose cells differ; the query has no text when none does. Under `by_key` the row is read
-/// first, and the old cells of those columns are replaced by what it holds.
+/// What the row with the key of these cells holds now. Throws dbl::no_results_error when it is gone.
+cell_list read_current_row(const table& table, const cell_list& cells);
+
+/// Sets the columns whose cells differ; the query has no text when none does.
+query make_plain_update_query(const table& table, const cell_list& new_cells, const cell_list& old_cells,
+                              save_policy_t policy);
+
+/// The same, for an update that is to be undone: under `by_key` the row is read first, and the old cells of
+/// the changed columns are replaced by what it holds.
 query make_update_query(const table& table, const cell_list& new_cells, cell_list& old_cells,
                         save_policy_t policy);
 

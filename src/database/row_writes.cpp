@@ -33,17 +33,22 @@ cell_list insert(const table& table, cell_list cells, transaction_undoer* undoer
 void update(const table& table, const cell_list& new_cells, cell_list old_cells, save_policy_t policy,
             transaction_undoer* undoer) {
     const nub::timer timer("dbl::update ", table.name());
-    const query statement = make_update_query(table, new_cells, old_cells, policy);
-    if (statement.sql().empty()) {
+    const query statement = undoer != nullptr ? make_update_query(table, new_cells, old_cells, policy)
+                                              : make_plain_update_query(table, new_cells, old_cells, policy);
+    const bool has_changes = !statement.sql().empty();
+    if (has_changes && changes_one_row(statement)) {
+        log(undoer, table, new_cells, change_kind::update);
+        log(undoer, table, old_cells, change_kind::update);
         return;
     }
-    if (!changes_one_row(statement)) {
+    if (policy == save_policy_t::by_key) {
+        read_current_row(table, old_cells);  // reports a row that is gone
+    }
+    if (has_changes) {
         throw record_changed_error(
             "The record has changed or been deleted from the database since it was created, and could not be "
             "saved.");
     }
-    log(undoer, table, new_cells, change_kind::update);
-    log(undoer, table, old_cells, change_kind::update);
 }
 
 void delete_row(const table& table, cell_list cells, save_policy_t policy, transaction_undoer* undoer) {

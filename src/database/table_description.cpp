@@ -5,7 +5,7 @@
 namespace dbl {
 
 table_description::table_description(std::string_view name, id_column id)
-    : body_(body{std::string(name), id == id_column::automatic, {}, {}}) {
+    : body_(body{std::string(name), id == id_column::automatic, {}, {}, {}}) {
     if (has_auto_id()) {
         add_column({id_column_name, column_type::of<auto_id>(), constraint_t::unique, key_role::primary});
     }
@@ -36,7 +36,9 @@ void table_description::add_column(column_description column) {
             "There was an error while trying to generate the column index map.  An unexpected column was "
             "encountered.");
     }
-    body_.write().columns.write().push_back(std::move(column));
+    body& changed = body_.write();
+    changed.column_names.append(columns().empty() ? "" : ", ").append(column.name());
+    changed.columns.write().push_back(std::move(column));
 }
 
 void table_description::add_index(const std::string& name, std::vector<std::string> column_names) {

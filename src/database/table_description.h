@@ -32,6 +32,9 @@ public:
     const cow_ptr<column_list>& shared_columns() const { return body_->columns; }
     const index_map& indexes() const { return body_->indexes; }
 
+    /// The names of the columns, joined by ", ".
+    const std::string& column_names() const { return body_->column_names; }
+
     const column_description& column(std::string_view name) const;
 
     /// The column's position, or `no_such_column`.
@@ -47,6 +50,7 @@ private:
         std::string name;
         bool has_auto_id = false;
         cow_ptr<column_list> columns;
+        std::string column_names;
         index_map indexes;
     };
 

@@ -82,8 +82,8 @@ void media::set_date(const partial_date& date) {
         throw std::logic_error("Cannot set a date that is not a point in time.");
     }
     store([&](media& item) { write_date_range(item.row_, partial_date_range(date)); });
-    get_media_stack_sorter(handle_).update_media(get_id(), /*propagate=*/true);
-    get_version_stack_sorter(handle_).update_media(get_id(), /*propagate=*/true);
+    get_media_stack_sorter(handle_).update_media(*this, /*propagate=*/true);
+    get_version_stack_sorter(handle_).update_media(*this, /*propagate=*/true);
 }
 
 partial_date media::get_media_stack_date() const {

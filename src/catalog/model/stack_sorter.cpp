@@ -30,9 +30,15 @@ void stack_sorter<Stack>::add_media(const media& item) const {
 
 template <class Stack>
 void stack_sorter<Stack>::update_media(long media_id, bool propagate) const {
+    update_media(load_media(handle_, media_id), propagate);
+}
+
+template <class Stack>
+void stack_sorter<Stack>::update_media(const media& item, bool propagate) const {
+    const long media_id = item.get_id();
     const std::optional<Stack> stack = Stack::find(handle_, media_id);
     const long top = stack ? stack->get_top() : media_id;
-    const date_range range = own_range(load_media(handle_, top));
+    const date_range range = own_range(top == media_id ? item : load_media(handle_, top));
     const bool whole_stack = stack.has_value() && propagate && top == media_id;
     for (const long id : whole_stack ? stack->get_media() : std::vector{media_id}) {
         write_row(id, range);

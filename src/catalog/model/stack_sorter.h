@@ -24,6 +24,9 @@ public:
     /// brings the rows of all members with it.
     void update_media(long media_id, bool propagate) const;
 
+    /// The same, for an item whose snapshot holds its stored dates.
+    void update_media(const media& item, bool propagate) const;
+
     /// The item's own dates when it has no row.
     date_range get_range(long media_id) const;
 

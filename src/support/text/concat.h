@@ -14,9 +14,9 @@ void append(std::string& text, const Pieces&... pieces) {
 /// The pieces as one text, made with one allocation.
 template <class... Pieces>
 std::string concat(const Pieces&... pieces) {
-    std::string text;
-    text.reserve((std::string_view(pieces).size() + ...));
-    append(text, pieces...);
+    std::string text((std::string_view(pieces).size() + ...), '\0');
+    char* next = text.data();
+    ((next += std::string_view(pieces).copy(next, std::string_view::npos)), ...);
     return text;
 }
 
