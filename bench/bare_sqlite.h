@@ -72,8 +72,7 @@ private:
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> handle_;
 };
 
-/// The catalog in a folder, open with the library's pragmas, and its transactions with the trace that they
-/// must leave.
+/// The catalog in a folder, open with the library's pragmas. Its commits leave the library's trace.
 class bare_catalog {
 public:
     explicit bare_catalog(const std::string& folder);

@@ -27,8 +27,7 @@ public:
     const dbl::entry_data& get_value() const noexcept { return value_; }
     void set_value(dbl::entry_data value) { value_ = std::move(value); }
 
-    /// The value as its table stores it. Throws dbl::bad_entry_data_cast when it is not of the description's
-    /// type.
+    /// The value as its table stores it. One of another type is a dbl::bad_entry_data_cast.
     dbl::entry_data to_cell_value() const;
 
 private:

@@ -13,8 +13,7 @@ namespace kest {
 /// Replaces a change that is open.
 void begin_tag_hierarchy_change(const connection_handle& handle, const custom_tag_namespace& tag_namespace);
 
-/// Throws std::logic_error, and leaves the change open, unless the namespace holds the tags it held at the
-/// begin.
+/// Throws std::logic_error, and leaves the change open, when the namespace has lost or gained a tag.
 void finish_tag_hierarchy_change(const connection_handle& handle);
 
 bool in_tag_hierarchy_change(const connection_handle& handle);

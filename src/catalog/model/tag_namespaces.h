@@ -16,8 +16,7 @@ custom_tag_namespace get_custom_tag_namespace(const connection_handle& handle, s
 /// Needs an open transaction. Throws std::logic_error when the name is taken.
 custom_tag_namespace create_custom_tag_namespace(const connection_handle& handle, std::string_view name);
 
-/// Needs an open transaction. Refused while the namespace has tags or metadata, and during a hierarchy
-/// change.
+/// Needs an open transaction. Refused during a hierarchy change, and while it has tags or metadata.
 void remove_custom_tag_namespace(const connection_handle& handle, std::string_view name);
 
 /// The namespace of all stack tags, which every open catalog has.

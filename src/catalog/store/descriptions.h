@@ -5,8 +5,7 @@
 
 #include "support/cow_ptr.h"
 
-// The two kinds of description that a connection caches. Both are plain values, and a stored one never
-// changes.
+// The two kinds of description that a connection caches: plain values, which never change once stored.
 
 namespace kest {
 

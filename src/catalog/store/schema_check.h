@@ -17,8 +17,7 @@ void ensure_catalog_schema(const dbl::database_connection& database);
 void ensure_schema(const dbl::database_connection& database, int version,
                    const std::vector<dbl::table_description>& tables);
 
-/// Registers the table, or creates it when it is missing. An existing one is not compared with the
-/// description.
+/// Registers the table as it is, or creates it when it is missing.
 void register_table(const dbl::database_connection& database, const dbl::table_description& description);
 
 /// Stores the version in an empty version table; throws kest::database_version_error when it holds another.

@@ -124,8 +124,7 @@ void upgrade_catalog_7_to_8(const database_connection& database, const dbl::prog
         require_version(database, 7);
         ensure_catalog_schema_v7(database);
 
-        // Otherwise a rename would point the other tables' foreign keys at the table that is about to be
-        // dropped.
+        // Otherwise a rename would point the other tables' foreign keys at a table that is then dropped.
         const pragma_scope foreign_keys(database, "foreign_keys", false);
         const pragma_scope plain_renames(database, "legacy_alter_table", true);
 

@@ -79,8 +79,7 @@ std::string to_iso_text(const posix_time::ptime& time) {
 posix_time::ptime from_iso_text(std::string_view text) {
     const posix_time::ptime time =
         is_regular(text) ? read_regular(text) : posix_time::from_iso_string(std::string(text));
-    // Too many hours can carry it past the end of the calendar, which Boost notices only when asked for the
-    // year.
+    // Too many hours can carry it out of the calendar, which Boost notices only when asked for the year.
     if (!time.is_special()) {
         time.date().year();
     }
