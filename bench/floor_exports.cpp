@@ -85,7 +85,9 @@ std::string floor_settings_xml(const std::string& folder) {
     catalog.commit();
 
     std::string xml = "\n<syncsettings>\n<tagsdata>\n<tagnamespace type=\"collection_tag\">";
+    catalog.prepare("BEGIN")();
     album_lister{catalog, sync_status, xml}.list(find_albums(catalog), 1);
+    catalog.prepare("END")();
     append(xml, "\n</tagnamespace>\n</tagsdata>\n<syncoptions>",
            platform::read_file(folder + "syncdb/guest.pref").bytes, "\n</syncoptions>\n</syncsettings>");
     return xml;
@@ -138,6 +140,7 @@ void floor_save_selection(const std::string& folder, const std::vector<selected_
 std::string floor_conflict_xml(const std::string& folder, const std::vector<int>& conflict_ids,
                                const std::string& online_folder) {
     const bare_catalog catalog(folder);
+    catalog.prepare("BEGIN")();
     statement stack_of =
         catalog.prepare("SELECT stack_tag_id FROM version_stack_to_media_table WHERE media_id = ?");
     statement top_of = catalog.prepare(
@@ -173,6 +176,7 @@ std::string floor_conflict_xml(const std::string& folder, const std::vector<int>
                to_string(integer(top, height)), "\"/></localdata>",
                platform::read_file(online_folder + name + "/online.xml").bytes, "</Conflict", name, ">");
     }
+    catalog.prepare("END")();
     return xml + "</Conflicts><Deletions></Deletions></ManualConflictResolution>";
 }
 

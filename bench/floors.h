@@ -7,8 +7,8 @@
 #include "sample_catalog.h"
 
 // Each workload once more, straight on SQLite's C API: the same rows looked up and written in the same
-// transactions. A floor prepares each statement once, checks no schema, reads no row twice, and takes no lock
-// inside the engine. `folder` holds the catalog and ends with a separator.
+// transactions. A floor prepares each statement once, checks no schema, and takes no mutex inside the
+// engine. `folder` holds the catalog and ends with a separator.
 
 namespace bench {
 

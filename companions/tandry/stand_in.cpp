@@ -62,7 +62,11 @@ error_code database::get_sync_tag_zuvo_id(std::uint32_t tag_id, std::string& onl
 error_code database::create_or_replace_sync_tag_info(std::uint32_t tag_id, const std::string& online_id,
                                                      std::uint32_t change_id, const std::string& sync_info1,
                                                      const std::string& sync_info2) {
-    enter(__func__).tags[tag_id] = {online_id, change_id, sync_info1, sync_info2};
+    stand_in::state& state = enter(__func__);
+    if (!state.accepts_tags) {
+        return failure;
+    }
+    state.tags[tag_id] = {online_id, change_id, sync_info1, sync_info2};
     return no_error;
 }
 

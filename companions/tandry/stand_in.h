@@ -30,6 +30,7 @@ struct state {
     std::string user_id = "guest";
 
     std::unordered_map<std::uint32_t, tag_record> tags{};
+    bool accepts_tags = true;
 
     /// Called first by every operation, with its name. It may throw.
     std::function<void(std::string_view operation)> on_call{};

@@ -48,6 +48,15 @@ public:
         : runtime_error("There were no results for the query:\n" + sql) {}
 };
 
+/// A row has more or fewer columns than its query has declared.
+class column_count_error : public std::logic_error {
+public:
+    column_count_error()
+        : logic_error(
+              "Could not read the result from the sqlite database, because there was an unexpected number of "
+              "result entries for this row.") {}
+};
+
 /// A statement was stopped, by a callback or by the engine.
 class cancel_error : public std::exception {};
 

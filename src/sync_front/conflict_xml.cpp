@@ -3,11 +3,12 @@
 #include <boost/algorithm/string/replace.hpp>
 
 #include "catalog/model/stacks.h"
+#include "catalog/store/read_transaction.h"
 #include "support/platform/files.h"
 #include "support/text/concat.h"
-#include "sync_front/guarded.h"
 #include "sync_front/local_data_xml.h"
 #include "sync_front/number_text.h"
+#include "sync_front/stored_or.h"
 #include "sync_front/sync_catalog.h"
 #include "sync_front/xml_writer.h"
 
@@ -30,28 +31,50 @@ long top_of_version_stack(const connection_handle& catalog, long media_id) {
     return stack ? stack->get_top() : media_id;
 }
 
-/// Appends the reference element and the local data. False when there is only the former.
-bool append_local_side(const connection_handle& catalog, long media_id, std::string& xml) {
-    const long mapped_id = guarded([&] { return top_of_version_stack(catalog, media_id); }, media_id);
-    append_attribute("<kestid value = ", media_id, xml);
-    append_attribute(" tosvalue = ", mapped_id, xml);
-    xml += "/>";
-    return append_local_data_xml(catalog, mapped_id, xml);
-}
+/// What the catalog has to say about an item.
+struct local_side {
+    std::string id;
+    std::string xml{};  ///< the reference element and the local data
+    bool has_data = false;
+};
 
-void append_conflict(const connection_handle& catalog, long media_id, std::string_view online_folder,
-                     std::string& xml) {
-    const std::string id = int_to_string(media_id);
-    append(xml, "<Conflict", id, ">");
-    append_local_side(catalog, media_id, xml);
-    append(xml, read_whole_file(concat(online_folder, id, "\\"), "online.xml"), "</Conflict", id, ">");
-}
-
-void append_deletion(const connection_handle& catalog, long media_id, std::string& xml) {
-    if (std::string local_side; append_local_side(catalog, media_id, local_side)) {
-        const std::string id = int_to_string(media_id);
-        append(xml, "<Delete", id, ">", local_side, "</Delete", id, ">");
+std::vector<local_side> read_local_sides(const connection_handle& catalog,
+                                         const std::vector<int>& media_ids) {
+    std::vector<local_side> sides;
+    for (const long media_id : media_ids) {
+        const long mapped_id = stored_or([&] { return top_of_version_stack(catalog, media_id); }, media_id);
+        local_side& side = sides.emplace_back(local_side{int_to_string(media_id)});
+        append_attribute("<kestid value = ", media_id, side.xml);
+        append_attribute(" tosvalue = ", mapped_id, side.xml);
+        side.xml += "/>";
+        side.has_data = append_local_data_xml(catalog, mapped_id, side.xml);
     }
+    return sides;
+}
+
+/// The document behind its opening text.
+std::string describe(const connection_handle& catalog, const std::vector<int>& conflict_ids,
+                     const std::vector<int>& deleted_ids, std::string_view online_folder) {
+    std::vector<local_side> conflicts;
+    std::vector<local_side> deletions;
+    {
+        const kest::read_transaction one_look(catalog);
+        conflicts = read_local_sides(catalog, conflict_ids);
+        deletions = read_local_sides(catalog, deleted_ids);
+    }
+    std::string xml;
+    for (const local_side& side : conflicts) {
+        const std::string online_side = read_whole_file(concat(online_folder, side.id, "\\"), "online.xml");
+        append(xml, "<Conflict", side.id, ">", side.xml, online_side, "</Conflict", side.id, ">");
+    }
+    xml += "</Conflicts><Deletions>";
+    for (const local_side& side : deletions) {
+        if (side.has_data) {
+            append(xml, "<Delete", side.id, ">", side.xml, "</Delete", side.id, ">");
+        }
+    }
+    xml += "</Deletions></ManualConflictResolution>";
+    return xml;
 }
 
 }  // namespace
@@ -63,14 +86,7 @@ error_code write_conflict_xml(const std::vector<int>& conflict_ids, const std::v
     if (!catalog) {
         return connection_not_valid;
     }
-    for (const int id : conflict_ids) {
-        append_conflict(catalog->handle(), id, online_folder, xml);
-    }
-    xml += "</Conflicts><Deletions>";
-    for (const int id : deleted_ids) {
-        append_deletion(catalog->handle(), id, xml);
-    }
-    xml += "</Deletions></ManualConflictResolution>";
+    xml += describe(catalog->handle(), conflict_ids, deleted_ids, online_folder);
     return no_error;
 }
 

@@ -7,8 +7,8 @@
 #include "catalog/util/identifiers.h"
 #include "catalog/util/metadata.h"
 #include "support/text/concat.h"
-#include "sync_front/guarded.h"
 #include "sync_front/number_text.h"
+#include "sync_front/stored_or.h"
 #include "sync_front/xml_writer.h"
 
 namespace KOVA {
@@ -76,11 +76,11 @@ std::string pixel_text(const connection_handle& catalog, long media_id) {
 
 bool append_local_data_xml(const connection_handle& catalog, long media_id, std::string& xml) {
     const std::optional<std::string> file_name =
-        guarded([&] { return std::optional(kest::load_media(catalog, media_id).get_file_name()); }, {});
+        stored_or([&] { return std::optional(kest::load_media(catalog, media_id).get_file_name()); }, {});
     if (!file_name) {
         return false;
     }
-    const ptime time = guarded([&] { return modification_time(catalog, media_id); }, {});
+    const ptime time = stored_or([&] { return modification_time(catalog, media_id); }, {});
     const auto append_child = [&](std::string_view lead_in, std::string_view value) {
         append_attribute(lead_in, value, xml);
         xml += "/>";
@@ -88,8 +88,8 @@ bool append_local_data_xml(const connection_handle& catalog, long media_id, std:
     append_child("<localdata><locallabel value = ", *file_name);
     append_child("<localdate value = ", time.is_special() ? "" : date_text(time));
     append_child("<localtime value = ", time.is_special() ? "" : time_text(time));
-    append_child("<localfilesize value = ", guarded([&] { return size_text(catalog, media_id); }, {}));
-    append_child("<localpixel value = ", guarded([&] { return pixel_text(catalog, media_id); }, {}));
+    append_child("<localfilesize value = ", stored_or([&] { return size_text(catalog, media_id); }, {}));
+    append_child("<localpixel value = ", stored_or([&] { return pixel_text(catalog, media_id); }, {}));
     xml += "</localdata>";
     return true;
 }

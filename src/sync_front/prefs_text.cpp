@@ -1,6 +1,7 @@
 #include "sync_front/prefs_text.h"
 
 #include <cstring>
+#include <stdexcept>
 
 #include <boost/algorithm/string/replace.hpp>
 
@@ -87,7 +88,7 @@ SyncPrefs parse_prefs(std::string_view text) {
 
 std::string format_prefs(const SyncPrefs& prefs) {
     // clang-format off
-    return lmg_util::concat(
+    std::string text = lmg_util::concat(
         "<syncon value = \"", flag_text(prefs.syncOn), "\">",
         "<newalbumssyncauto value= \"", flag_text(prefs.newAlbumsSyncAuto),
             "\" servertime = \"", one_line_text(prefs.serverTime), "\"/>",
@@ -99,6 +100,10 @@ std::string format_prefs(const SyncPrefs& prefs) {
         "<downloadlocationpath value = \"", one_line_text(prefs.downloadLocationPath), "\"/>",
         "</syncon>");
     // clang-format on
+    if (!read_xml(text, [](xml_attributes) {})) {
+        throw std::invalid_argument("An option holds a text that XML cannot.");
+    }
+    return text;
 }
 
 }  // namespace KOVA

@@ -26,6 +26,7 @@ SyncPrefs default_prefs() noexcept;
 /// the text does not reach, or reaches only after a fault, has its default.
 SyncPrefs parse_prefs(std::string_view text);
 
+/// Throws std::invalid_argument when the result would not be well-formed.
 std::string format_prefs(const SyncPrefs& prefs);
 
 }  // namespace KOVA

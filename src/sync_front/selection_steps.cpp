@@ -1,5 +1,7 @@
 #include "sync_front/selection_steps.h"
 
+#include <stdexcept>
+
 #include "catalog/store/transaction.h"
 #include "catalog/util/builtin_tags.h"
 #include "catalog/util/identifiers.h"
@@ -63,10 +65,11 @@ void mark_album(const connection_handle& catalog, const selection_entry& entry,
     }
     marking.end();
 
-    if (!entry.online_id.empty()) {
-        tandry::database::create_or_replace_sync_tag_info(static_cast<std::uint32_t>(id), entry.online_id,
-                                                          static_cast<std::uint32_t>(before.get_change_id()),
-                                                          online.syncInfo1, online.syncInfo2);
+    if (!entry.online_id.empty() && tandry::database::create_or_replace_sync_tag_info(
+                                        static_cast<std::uint32_t>(id), entry.online_id,
+                                        static_cast<std::uint32_t>(before.get_change_id()), online.syncInfo1,
+                                        online.syncInfo2) != tandry::no_error) {
+        throw std::runtime_error("The sync library has refused the link to the online album.");
     }
 }
 

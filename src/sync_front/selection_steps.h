@@ -16,7 +16,8 @@ long create_album(const kest::connection_handle& catalog, const selection_entry&
                   std::optional<long> parent_id);
 
 /// Marks the entry's tag for sync, and then tells the sync library which online album belongs to it. An
-/// online album that is read-only passes its sharing flags on to the tag. Throws when there is no such tag.
+/// online album that is read-only passes its sharing flags on to the tag. Throws when there is no such tag,
+/// and when the sync library refuses the link; the mark then stays.
 void mark_album(const kest::connection_handle& catalog, const selection_entry& entry,
                 const online_album_map& online_albums);
 

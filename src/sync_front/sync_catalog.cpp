@@ -7,7 +7,8 @@
 namespace KOVA {
 
 std::string sync_catalog_file() {
-    return tandry::management::get_sync_catalog() + kest_util::catalog_file_name();
+    const std::string folder = tandry::management::get_sync_catalog();
+    return folder.empty() ? "" : folder + kest_util::catalog_file_name();
 }
 
 bool change_sync_catalog(const std::string& folder) {

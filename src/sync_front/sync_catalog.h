@@ -9,6 +9,7 @@
 
 namespace KOVA {
 
+/// Without a sync catalog it is the empty path, which names no file.
 std::string sync_catalog_file();
 
 /// False when the sync library refuses the folder.

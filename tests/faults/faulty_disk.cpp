@@ -7,33 +7,36 @@
 namespace faults {
 namespace {
 
-/// A file's own methods, with two of them replaced.
+/// A file's own methods, with four of them replaced.
 struct wrapped_methods : sqlite3_io_methods {
     const sqlite3_io_methods* real;
 };
 
-std::function<int()> ask;
+std::function<int(operation)> ask;
 sqlite3_vfs* real_vfs = nullptr;
 sqlite3_vfs wrapped_vfs;
 std::map<const sqlite3_io_methods*, wrapped_methods> wrappers;
 
-int write(sqlite3_file* file, const void* data, int size, sqlite3_int64 offset) {
-    const int code = ask();
-    return code != SQLITE_OK
-               ? code
-               : static_cast<const wrapped_methods*>(file->pMethods)->real->xWrite(file, data, size, offset);
+/// Asks, and then calls the file's own method.
+template <operation Kind, auto Method, class... Arguments>
+int pass_on(sqlite3_file* file, Arguments... arguments) {
+    const int code = ask(Kind);
+    const sqlite3_io_methods* real = static_cast<const wrapped_methods*>(file->pMethods)->real;
+    return code != SQLITE_OK ? code : (real->*Method)(file, arguments...);
 }
 
 /// The system's cache outlives a killed process, so there is no need to wait for the disk.
 int sync(sqlite3_file* /*file*/, int /*flags*/) {
-    return ask();
+    return ask(operation::write);
 }
 
 int open(sqlite3_vfs* /*vfs*/, const char* name, sqlite3_file* file, int flags, int* granted_flags) {
     const int code = real_vfs->xOpen(real_vfs, name, file, flags, granted_flags);
     if (const sqlite3_io_methods* real = file->pMethods) {
         wrapped_methods& methods = wrappers.try_emplace(real, wrapped_methods{*real, real}).first->second;
-        methods.xWrite = write;
+        methods.xRead = pass_on<operation::read, &sqlite3_io_methods::xRead>;
+        methods.xWrite = pass_on<operation::write, &sqlite3_io_methods::xWrite>;
+        methods.xLock = pass_on<operation::lock, &sqlite3_io_methods::xLock>;
         methods.xSync = sync;
         file->pMethods = &methods;
     }
@@ -42,8 +45,8 @@ int open(sqlite3_vfs* /*vfs*/, const char* name, sqlite3_file* file, int flags, 
 
 }  // namespace
 
-faulty_disk::faulty_disk(std::function<int()> before_write) {
-    ask = std::move(before_write);
+faulty_disk::faulty_disk(std::function<int(operation)> before) {
+    ask = std::move(before);
     real_vfs = sqlite3_vfs_find(nullptr);
     wrapped_vfs = *real_vfs;
     wrapped_vfs.zName = "faulty";

@@ -21,7 +21,8 @@ rows work::contents() const {
 }
 
 void sweep_test::sweep(const strike& attempt_with_fault) {
-    const faulty_disk disk([this] { return fault_ ? fault_() : SQLITE_OK; });
+    const faulty_disk disk(
+        [this](operation kind) { return kind == operation::write && fault_ ? fault_() : SQLITE_OK; });
     const std::unique_ptr<work> job = GetParam().make();
     job->prepare();
     const std::string file_before = fixtures::read_file(job->path);

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "fixtures/catalog/literal_catalogs.h"
 #include "support/files.h"
 #include "sync_front/front_test.h"
@@ -35,6 +37,14 @@ TEST_F(Boundary, AMissingCatalogIsNotCreated) {
     const std::string path = use_folder("missing");
     expect_catalog_refused();
     EXPECT_FALSE(lmg_util::path_exists(path));
+}
+
+TEST_F(Boundary, WithoutASyncCatalogTheOneInTheWorkingDirectoryIsNotOpened) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(sandbox_.folder());
+    tandry_.sync_catalog = "";
+    expect_catalog_refused();
+    std::filesystem::current_path(before);
 }
 
 TEST_F(Boundary, AFileThatIsNoCurrentCatalogStaysAsItWas) {

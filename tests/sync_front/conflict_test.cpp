@@ -113,4 +113,19 @@ TEST_F(Conflicts, AValueThatIsMissingOrUnusableIsEmpty) {
     }
 }
 
+TEST_F(Conflicts, ADamagedValueIsEmptyButADamagedTableFailsTheCall) {
+    const int id = add_photo("a", {{"lmg:FileDate", date_time_type, from_iso_text("19991231T235959")},
+                                   {"lmg:FileSize", integer_type, 7}});
+    sql("UPDATE metadata_description_table SET data_type = 'unknown' WHERE identifier = 'lmg:FileSize'");
+    for (const std::string date : {"soon", "19991331T000000"}) {
+        sql("UPDATE metadata_date_time_table SET value = '" + date + "'");
+        EXPECT_EQ(describe({}, {id}), document("", element("Delete", id, id, local("a")))) << date;
+    }
+
+    sql("ALTER TABLE media_table ADD COLUMN surplus");
+    std::string xml;
+    EXPECT_EQ(KOVA::GetManualConflictResolutionXML({}, {id}, xml, "", ""), KOVA::unknown_error);
+    EXPECT_EQ(xml, "<ManualConflictResolution><Conflicts>");
+}
+
 }  // namespace

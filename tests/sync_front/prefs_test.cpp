@@ -84,6 +84,18 @@ TEST_F(Prefs, LongTextsWithLineEndsSurviveBelowALongPath) {
     EXPECT_EQ(read(tandry_.sync_catalog), fields(prefs));
 }
 
+TEST_F(Prefs, ATextThatCouldNotBeReadBackIsNotWritten) {
+    ASSERT_TRUE(KOVA::SetSyncPrefs(opposite));
+    for (const auto member : {&SyncPrefs::serverTime, &SyncPrefs::downloadLocationPath}) {
+        for (const std::string& text : {"a\x01"s, "a\0"s, "caf\xE9"s, "\uFFFF"s}) {
+            SyncPrefs prefs;
+            prefs.*member = text;
+            EXPECT_FALSE(KOVA::SetSyncPrefs(prefs)) << text;
+        }
+    }
+    EXPECT_EQ(read(), fields(opposite));
+}
+
 TEST_F(Prefs, AreReadByPositionAsFarAsTheFirstLineGoes) {
     const std::string four = R"(<a value="true"><b value="TRUE" t="noon"/><c value=""/><d value="true"/>)";
     const std::pair<std::string, SyncPrefs> cases[] = {

@@ -208,6 +208,12 @@ TEST_F(Selection, AnExceptionOfTheSyncLibraryEndsOnlyItsEntry) {
     EXPECT_THAT(albums(), ElementsAre("collection_ns/A collection 1", "collection_ns/B collection 1"));
 }
 
+TEST_F(Selection, ALinkThatTheSyncLibraryRefusesIsReportedAndTheNextEntryStillApplied) {
+    tandry_.accepts_tags = false;
+    EXPECT_EQ(save(album("", "A", "1", "on-a") + album("", "B", "1")), unknown_error);
+    EXPECT_THAT(albums(), ElementsAre("collection_ns/A collection 1", "collection_ns/B collection 1"));
+}
+
 TEST_F(Selection, IsNotAppliedWhenTheOptionsCannotBeStored) {
     fixtures::write_file(sandbox_.path("syncdb"), "a file in the folder's place");
     EXPECT_EQ(save(album("", "A", "1")), unknown_error);

@@ -3,6 +3,7 @@
 #include "fixtures/throws.h"
 #include "sync_front/number_text.h"
 #include "sync_front/xml_reader.h"
+#include "sync_front/xml_writer.h"
 
 namespace KOVA {
 namespace {
@@ -20,6 +21,26 @@ TEST(NumberText, TakesItsBaseFromThePrefix) {
         bool read_to_end = !expected.read_to_end;
         EXPECT_EQ(string_to_int(expected.text, read_to_end), expected.value);
         EXPECT_EQ(read_to_end, expected.read_to_end) << expected.value;
+    }
+}
+
+TEST(XmlWriter, ReplacesJustWhatXmlCannotHold) {
+    const std::string kept = "\t\r\n \x7F\u0085é\uD7FF\uE000\U00010000\U0010FFFF";
+    const std::pair<std::string, std::string> cases[] = {
+        {kept, kept},
+        {std::string("\0\x0B\x1F", 3), "\uFFFD\uFFFD\uFFFD"},
+        {"\uFFFE\uFFFF", "\uFFFD\uFFFD"},
+        {"caf\xE9", "caf\uFFFD"},
+        {"\xE9<é\x80", "\uFFFD&lt;é\uFFFD"},
+        {"\xC0\xBC", "\uFFFD\uFFFD"},                      // an overlong form
+        {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},            // a surrogate
+        {"\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},  // beyond the last code point
+    };
+    for (const auto& [value, written] : cases) {
+        std::string xml;
+        append_attribute("<a b=", value, xml);
+        EXPECT_EQ(xml, "<a b=\"" + written + '"');
+        EXPECT_TRUE(read_xml(xml + "/>", [](xml_attributes) {})) << xml;
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include "database/errors.h"
 #include "database/sqlite/check_result.h"
 #include "support/text/iso_time.h"
 
@@ -121,9 +122,7 @@ entry_data read_value(sqlite3_stmt* statement, int index, const column_type& dec
 
 void read_row(sqlite3_stmt* statement, const column_list& declared, cell_list& row) {
     if (sqlite3_column_count(statement) != std::ssize(declared)) {
-        throw std::logic_error(
-            "Could not read the result from the sqlite database, because there was an unexpected number of "
-            "result entries for this row.");
+        throw column_count_error();
     }
     row.clear();
     row.reserve(declared.size());

@@ -17,7 +17,8 @@ void bind_named(sqlite3_stmt* statement, const query::named_values& values);
 /// Column `index` of the current row, by its storage class and then by its declared type.
 entry_data read_value(sqlite3_stmt* statement, int index, const column_type& declared);
 
-/// Replaces `row` by the current row. Throws std::logic_error unless there is one description per column.
+/// Replaces `row` by the current row. Throws dbl::column_count_error unless there is one description per
+/// column.
 void read_row(sqlite3_stmt* statement, const column_list& declared, cell_list& row);
 
 }  // namespace dbl::sqlite_util

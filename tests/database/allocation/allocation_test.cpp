@@ -1,9 +1,5 @@
-// A program of its own: it replaces the allocator, which would blunt the sanitizer for the other tests.
-
-#include <cstdlib>
-#include <new>
-
 #include "database/database_test.h"
+#include "fixtures/replaced_allocator.h"
 
 namespace {
 
@@ -33,20 +29,7 @@ TEST_F(Copying, ATableARecordACellOrAQueryAllocatesNothing) {
 
 }  // namespace
 
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+bool fixtures::grant_allocation() {
     ++allocations;
-    return std::malloc(size == 0 ? 1 : size);
-}
-
-void* operator new(std::size_t size) {
-    void* const memory = operator new(size, std::nothrow);
-    return memory != nullptr ? memory : throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
+    return true;
 }
