@@ -1,4 +1,5 @@
 #include <charconv>
+#include <tuple>
 
 #include "bare_sqlite.h"
 #include "floors.h"
@@ -39,28 +40,26 @@ struct album_lister {
     const bare_catalog& catalog;
     long long sync_status;
     std::string& xml;
-    statement children =
-        catalog.prepare("SELECT id FROM tag_table WHERE parent_id = ? ORDER BY sibling_index");
-    statement tag = catalog.prepare("SELECT name, type_name, can_have_children FROM tag_table WHERE id = ?");
+    statement children = catalog.prepare(
+        "SELECT id, name, type_name, can_have_children FROM tag_table WHERE parent_id = ? ORDER BY "
+        "sibling_index");
     statement mark = prepare_values(catalog, "value", "integer", "tag");
 
     void list(long long parent_id, int height) {
-        std::vector<long long> ids;
-        children.each([&](const statement& row) { ids.push_back(row.number(0)); }, parent_id);
-        for (const long long id : ids) {
-            bool is_group = false;
-            tag.each(
-                [&](const statement& row) {
-                    xml += "\n<tag label =\"";
-                    append_escaped(xml, row.text(0));
-                    append(xml, "\"\n type =\"", row.text(1));
-                    is_group = row.number(2) != 0;
-                },
-                id);
+        std::vector<std::tuple<long long, std::string, std::string, bool>> tags;
+        children.each(
+            [&](const statement& row) {
+                tags.emplace_back(row.number(0), row.text(1), row.text(2), row.number(3) != 0);
+            },
+            parent_id);
+        for (const auto& [id, name, type, is_group] : tags) {
             std::string online_id;
             tandry::database::get_sync_tag_zuvo_id(static_cast<std::uint32_t>(id), online_id);
-            append(xml, "\"\n localid =\"", to_string(id), "\"\n onlineid =\"", online_id, "\"\n height =\"",
-                   to_string(height), "\"\n ismarkedforsync =\"", to_string(mark(id, sync_status)), "\">");
+            xml += "\n<tag label =\"";
+            append_escaped(xml, name);
+            append(xml, "\"\n type =\"", type, "\"\n localid =\"", to_string(id), "\"\n onlineid =\"",
+                   online_id, "\"\n height =\"", to_string(height), "\"\n ismarkedforsync =\"",
+                   to_string(mark(id, sync_status)), "\">");
             if (is_group) {
                 list(id, height + 1);
             }

@@ -28,7 +28,7 @@ enum error_code {
     unknown_error = 2,
     not_logged_in = 4,
     invalid_credentials = 5,           ///< the online service refuses the ticket or the list of albums
-    connection_not_valid = 6,          ///< the catalog cannot be opened
+    connection_not_valid = 6,          ///< there is no sync catalog, or it cannot be opened
     change_sync_catalog_required = 7,  ///< sync works on another catalog; see ChangeCatalog
 };
 
@@ -50,7 +50,7 @@ struct SyncPrefs {
 KOVA_API bool GetSyncPrefs(SyncPrefs& prefs, std::string catalog_folder);
 
 /// Stores the signed-in user's options below the sync catalog, whole or not at all. Without a sync catalog,
-/// the photo manager's current catalog becomes it.
+/// the photo manager's current catalog becomes it. False also for a text that XML cannot hold.
 KOVA_API bool SetSyncPrefs(SyncPrefs prefs);
 
 /// Asks the online service for its time. False leaves the text as it was.
@@ -58,7 +58,8 @@ KOVA_API bool GetCurrentServerTimeFromVRT(std::string& server_time);
 
 /// Appends the catalog's albums and the options to `settings_xml`, and the online albums and the storage
 /// quota to `online_xml`. The folder must be exactly the sync catalog, or becomes it when there is none. A
-/// catalog that cannot be opened is an unknown_error. `user_id` is not used.
+/// catalog that cannot be opened or read is an unknown_error. What XML cannot hold of a value is written as
+/// U+FFFD. `user_id` is not used.
 KOVA_API error_code GetXMLForSyncPrefs(std::string catalog_folder, std::string& settings_xml,
                                        std::string& online_xml, std::string user_id);
 
@@ -68,12 +69,14 @@ KOVA_API error_code GetXMLForSyncPrefs(std::string catalog_folder, std::string& 
 ///
 ///     <tag localid="" onlineid="o7" unused="" name="Alps" status="1" unused2="" type="collection"/>
 ///
-/// Status 1 or 3 marks and 0 unmarks. An entry that fails makes the result unknown_error, but the others are
-/// still applied. With either text empty, the call only forgets the online albums listed so far.
+/// Status 1 or 3 marks and 0 unmarks. An entry that fails, or whose link `tandry` refuses, makes the result
+/// unknown_error, but the others are still applied. With either text empty, the call only forgets the online
+/// albums listed so far.
 KOVA_API error_code SaveSyncPrefs(std::string selection_xml, std::string options_xml, std::string user_id);
 
 /// Sets `conflict_xml` to a description of these media of the sync catalog. The online side of a conflict is
-/// the file "<id>/online.xml" in `online_folder`. The last parameter is not used.
+/// the file "<id>/online.xml" in `online_folder`. A catalog that cannot be read once it is open is an
+/// unknown_error; after any failure the text holds only its opening tags. The last parameter is not used.
 KOVA_API error_code GetManualConflictResolutionXML(std::vector<int> conflict_ids,
                                                    std::vector<int> deleted_ids, std::string& conflict_xml,
                                                    std::string online_folder, std::string);

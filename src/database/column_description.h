@@ -24,9 +24,11 @@ struct column_type {
         return {&typeid(T), size};
     }
 
+    /// By address, since the layer is linked into one module: unequal types would have their names compared,
+    /// for every cell that is read.
     template <class T>
     bool is() const noexcept {
-        return *type == typeid(T);
+        return type == &typeid(T);
     }
 };
 

@@ -114,8 +114,8 @@ save_policy_t database_implementer::save_policy() const {
 std::shared_ptr<prepared_statement> database_implementer::find_statement(std::string_view sql,
                                                                          bool large_cache) {
     const auto create = [this](std::string_view text) { return create_statement(text); };
-    auto cached = (large_cache ? large_cache_ : small_cache_).get(sql, create);
-    return cached->is_in_use() ? create(sql) : std::move(cached);
+    const auto& cached = (large_cache ? large_cache_ : small_cache_).get(sql, create);
+    return cached->is_in_use() ? create(sql) : cached;
 }
 
 busy_function database_implementer::busy_callback() const {

@@ -24,23 +24,22 @@ public:
     bool contains(key_view key) const { return entries_.find(key) != entries_.end(); }
 
     /// The cached value, or else `load(key)`, which is then kept. A loader that throws changes nothing.
+    /// The reference lasts until the cache is next changed.
     template <class Loader>
-    Value get(key_view key, const Loader& load) {
+    const Value& get(key_view key, const Loader& load) {
         if (const auto found = entries_.find(key); found != entries_.end()) {
             return found->second;
         }
-        Value value = load(key);
-        insert(Key(key), value);
-        return value;
+        return insert(Key(key), load(key));
     }
 
-    void insert(Key key, Value value) {
+    const Value& insert(Key key, Value value) {
         if (!order_.empty() && std::ssize(order_) >= capacity) {
             entries_.erase(order_.front());
             order_.pop_front();
         }
         order_.push_back(key);
-        entries_.insert_or_assign(std::move(key), std::move(value));
+        return entries_.insert_or_assign(std::move(key), std::move(value)).first->second;
     }
 
     /// Forgets the value. Its key keeps a place in the queue until its turn comes.

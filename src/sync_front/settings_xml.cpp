@@ -87,6 +87,8 @@ void append_start_tag(const listed_album& album, std::string& xml) {
 }
 
 void append_collection_tags_xml(const std::vector<listed_album>& albums, std::string& xml) {
+    constexpr std::size_t ample_for_an_album = 200;
+    xml.reserve(xml.size() + albums.size() * ample_for_an_album);
     for (std::size_t i = 0; i < albums.size(); ++i) {
         append_start_tag(albums[i], xml);
         const long next_height = i + 1 < albums.size() ? albums[i + 1].height : 1;

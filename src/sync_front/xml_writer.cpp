@@ -1,5 +1,7 @@
 #include "sync_front/xml_writer.h"
 
+#include <algorithm>
+
 #include <boost/locale/utf.hpp>
 
 #include "support/text/concat.h"
@@ -10,53 +12,61 @@ namespace {
 
 namespace utf = boost::locale::utf;
 
+/// Empty for a byte that stands for itself.
+constexpr std::string_view reference_for(char byte) {
+    // clang-format off
+    switch (byte) {
+        case '<':  return "&lt;";
+        case '>':  return "&gt;";
+        case '"':  return "&quot;";
+        case '\'': return "&#39;";
+        case '&':  return "&amp;";
+        default:   return {};
+    }
+    // clang-format on
+}
+
 bool can_xml_hold(utf::code_point character) {
     return character >= ' ' ? character != 0xFFFE && character != 0xFFFF
                             : character == '\t' || character == '\n' || character == '\r';
 }
 
-/// Appends the value escaped, with U+FFFD for each character that XML cannot hold and each byte of no
-/// character.
-void append_repaired(std::string_view value, std::string& xml) {
-    auto unwritten = value.begin();
+/// With U+FFFD for each character that XML cannot hold, and for each byte that is part of no character.
+std::string repaired(std::string_view value) {
+    std::string text;
     for (auto next = value.begin(); next != value.end();) {
         const auto start = next;
         const utf::code_point character = utf::utf_traits<char>::decode(next, value.end());
         const bool is_character = utf::is_valid_codepoint(character);
-        if (!is_character || !can_xml_hold(character)) {
-            append_escaped_xml({unwritten, start}, xml);
-            xml += "\uFFFD";
-            unwritten = next = is_character ? next : start + 1;
-        }
+        next = is_character ? next : start + 1;
+        text += is_character && can_xml_hold(character) ? std::string_view(start, next) : "\uFFFD";
     }
-    append_escaped_xml({unwritten, value.end()}, xml);
+    return text;
 }
 
 }  // namespace
 
 void append_escaped_xml(std::string_view value, std::string& xml) {
-    for (const char byte : value) {
-        // clang-format off
-        switch (byte) {
-            case '<':  xml += "&lt;";   break;
-            case '>':  xml += "&gt;";   break;
-            case '"':  xml += "&quot;"; break;
-            case '\'': xml += "&#39;";  break;
-            case '&':  xml += "&amp;";  break;
-            default:   xml += byte;
+    std::size_t written = 0;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (const std::string_view reference = reference_for(value[i]); !reference.empty()) {
+            lmg_util::append(xml, value.substr(written, i - written), reference);
+            written = i + 1;
         }
-        // clang-format on
     }
+    xml += value.substr(written);
 }
 
 void append_attribute(std::string_view lead_in, std::string_view value, std::string& xml) {
-    lmg_util::append(xml, lead_in, "\"");
-    append_repaired(value, xml);
+    const bool is_plain = std::ranges::all_of(value, [](char byte) { return byte >= ' ' && byte <= '~'; });
+    xml.append(lead_in) += '"';
+    append_escaped_xml(is_plain ? value : repaired(value), xml);
     xml += '"';
 }
 
 void append_attribute(std::string_view lead_in, long value, std::string& xml) {
-    append_attribute(lead_in, int_to_string(value), xml);
+    xml.append(lead_in) += '"';
+    xml.append(int_to_string(value)) += '"';
 }
 
 }  // namespace KOVA

@@ -1,5 +1,6 @@
 #include "catalog/model/metadata_view.h"
 
+#include <map>
 #include <stdexcept>
 
 #include "catalog/model/metadata_description.h"
@@ -14,6 +15,7 @@ namespace kest {
 namespace {
 
 using lmg_util::concat;
+using sql_text = dbl::cow_ptr<std::string>;
 using item_list = metadata_view_t::item_list;
 
 constexpr stored_names<metadata_type, 5> value_tables{{tables::metadata_string, tables::metadata_integer,
@@ -59,13 +61,20 @@ const dbl::cow_ptr<dbl::column_list>& result_columns(metadata_type type) {
     return by_type.at(static_cast<std::size_t>(type));
 }
 
-/// Ids and values from the type's table, as a metadata_item is made from them; then the description's id.
-dbl::query select_values(const connection_handle& handle, metadata_type type, std::string_view rest) {
-    dbl::query select(get_database(handle), concat("SELECT id, value, description_id FROM ",
-                                                   metadata_value_table_name(type), rest));
+/// Ids and values from a value table, as a metadata_item is made from them; then the description's id.
+sql_text values_sql(std::string_view value_table, std::string_view rest) {
+    return sql_text(concat("SELECT id, value, description_id FROM ", value_table, rest));
+}
+
+dbl::query select_values(const connection_handle& handle, metadata_type type, sql_text sql) {
+    dbl::query select(get_database(handle), std::move(sql));
     select.set_result_columns(result_columns(type));
     select.large_cache = true;
     return select;
+}
+
+dbl::query select_values(const connection_handle& handle, metadata_type type, std::string_view rest) {
+    return select_values(handle, type, values_sql(metadata_value_table_name(type), rest));
 }
 
 std::string join_to_owner(const links& via, std::string_view condition = {}) {
@@ -73,11 +82,26 @@ std::string join_to_owner(const links& via, std::string_view condition = {}) {
                   condition);
 }
 
+/// By link table and value table.
+auto owned_values_sql() {
+    std::map<std::pair<std::string_view, std::string_view>, sql_text> texts;
+    for (const links& via : {media_links, tag_links}) {
+        for (const std::string_view table : value_tables.names) {
+            // The plus keeps SQLite off the index by description, which would visit that value of every
+            // owner.
+            texts[{via.table, table}] =
+                values_sql(table, join_to_owner(via, "\nWHERE +description_id = :md_desc_id"));
+        }
+    }
+    return texts;
+}
+
 dbl::query select_owned(const connection_handle& handle, const links& via,
                         const metadata_description_t& description, long owner_id) {
-    // The plus keeps SQLite off the index by description, which would visit that value of every owner.
-    return select_values(handle, description.get_data_type(),
-                         join_to_owner(via, "\nWHERE +description_id = :md_desc_id"))
+    // Built once, as one is run for every album of a listing and every value of an import.
+    static const auto texts = owned_values_sql();
+    const metadata_type type = description.get_data_type();
+    return select_values(handle, type, texts.at({via.table, metadata_value_table_name(type)}))
         .bind(":assc_id", owner_id)
         .bind(":md_desc_id", description.get_id());
 }

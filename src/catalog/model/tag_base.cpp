@@ -27,6 +27,13 @@ tag_base create(const connection_handle& handle, long parent_id, const tag_type_
     return tag;
 }
 
+template <class Load>
+tag_base get_cached_tag(const connection_handle& handle, long id, const Load& load) {
+    static const name_t type_name(typeid(tag_base).name());
+    const auto load_any = [&](long) { return boost::any(load()); };
+    return boost::any_cast<tag_base>(get_cached_object(type_name, id, cached_tags, handle, load_any));
+}
+
 long long next_sibling_index(const connection_handle& handle, long parent_id) {
     query_t last("select max(sibling_index) from tag_table where parent_id = :parent_id", handle);
     return last.bind(":parent_id", parent_id).first_id().value_or(0) + 1LL;
@@ -92,9 +99,13 @@ void tag_base::mark_changed() const {
 }
 
 tag_base get_tag_base(const connection_handle& handle, long id) {
-    static const name_t type_name(typeid(tag_base).name());
-    const auto load = [&](long missing_id) { return boost::any(load_tag_base(handle, missing_id)); };
-    return boost::any_cast<tag_base>(get_cached_object(type_name, id, cached_tags, handle, load));
+    return get_cached_tag(handle, id, [&] { return load_tag_base(handle, id); });
+}
+
+tag_base get_tag_base(const connection_handle& handle, const dbl::table& table, const dbl::query_row& row) {
+    return get_cached_tag(handle, row[table.description().column_index("id")].get_long(), [&] {
+        return tag_base({table, row}, handle);
+    });
 }
 
 tag_base load_tag_base(const connection_handle& handle, long id) {

@@ -120,6 +120,9 @@ private:
 /// The tag through the connection's cache. Throws std::runtime_error when there is none with that id.
 tag_base get_tag_base(const connection_handle& handle, long id);
 
+/// The same for a row of the tag table that is being read, which spares a miss its query.
+tag_base get_tag_base(const connection_handle& handle, const dbl::table& table, const dbl::query_row& row);
+
 /// The tag as it is stored now, past the cache.
 tag_base load_tag_base(const connection_handle& handle, long id);
 

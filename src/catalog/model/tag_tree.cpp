@@ -8,17 +8,21 @@
 #include "catalog/store/internal_connection.h"
 #include "catalog/store/query.h"
 #include "catalog/store/tables.h"
+#include "support/text/concat.h"
 #include "support/timer.h"
 
 namespace kest {
 namespace {
 
 constexpr long top_level = 0;
+constexpr std::string_view children_in_order = "\n WHERE parent_id = :parent_id\n ORDER BY sibling_index";
 
 std::vector<tag_base> get_tags_under(const connection_handle& handle, long parent_id) {
+    const dbl::table table = get_tag_table(get_database(handle));
     std::vector<tag_base> tags;
-    for (const long id : tag_base::get_child_ids(handle, parent_id)) {
-        tags.push_back(get_tag_base(handle, id));
+    for (const dbl::query_row& row :
+         dbl::select_from(table, children_in_order).bind(":parent_id", parent_id)) {
+        tags.push_back(get_tag_base(handle, table, row));
     }
     return tags;
 }
@@ -80,7 +84,7 @@ long tag_base::get_namespace_id() const {
 }
 
 std::vector<long> tag_base::get_child_ids(const connection_handle& handle, long parent_id) {
-    return query_t("SELECT id FROM tag_table\n WHERE parent_id = :parent_id\n ORDER BY sibling_index", handle)
+    return query_t(lmg_util::concat("SELECT id FROM tag_table", children_in_order), handle)
         .bind(":parent_id", parent_id)
         .ids();
 }

@@ -68,9 +68,10 @@ private:
 };
 
 /// The object of that type and id from the tag caches, or else `load(id)`. Sets that cache's capacity.
+/// The reference lasts until the caches are next used.
 template <class Loader>
-boost::any get_cached_object(name_t type_name, long id, int capacity, const connection_handle& handle,
-                             const Loader& load) {
+const boost::any& get_cached_object(name_t type_name, long id, int capacity, const connection_handle& handle,
+                                    const Loader& load) {
     auto& cache = lock_connection(handle).tag_changes.cache_for(type_name);
     cache.capacity = capacity;
     return cache.get(id, load);
