@@ -5,13 +5,12 @@
 namespace dbl {
 
 cancel_callback_scope::cancel_callback_scope(database_connection connection, cancel_function callback)
-    : connection_(std::move(connection)) {
-    connection_.lock().push_cancel_callback(std::move(callback));
-}
+    : connection_(std::move(connection)),
+      ticket_(connection_.lock().push_cancel_callback(std::move(callback))) {}
 
 cancel_callback_scope::~cancel_callback_scope() {
     if (connection_.is_open()) {
-        connection_.lock().pop_cancel_callback();
+        connection_.lock().remove_cancel_callback(ticket_);
     }
 }
 

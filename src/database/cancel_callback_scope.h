@@ -15,6 +15,7 @@ public:
 
 private:
     database_connection connection_;
+    long long ticket_;
 };
 
 }  // namespace dbl

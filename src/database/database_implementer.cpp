@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "database/cancel_callback_scope.h"
 #include "database/transaction_undoer.h"
 #include "support/thread_key.h"
 
@@ -44,6 +45,7 @@ void database_implementer::do_register_table(const table_description& descriptio
 
 void database_implementer::unregister_table(const std::string& name) {
     std::erase_if(references_, [&](const auto& entry) { return entry.second.table_name == name; });
+    temporary_tables_.erase(name);
     tables_.erase(name);
 }
 
@@ -116,6 +118,14 @@ std::shared_ptr<prepared_statement> database_implementer::find_statement(std::st
     const auto create = [this](std::string_view text) { return create_statement(text); };
     const auto& cached = (large_cache ? large_cache_ : small_cache_).get(sql, create);
     return cached->is_in_use() ? create(sql) : cached;
+}
+
+void database_implementer::execute_uncancelled(std::string sql) {
+    std::optional<cancel_callback_scope> shield;
+    if (has_cancel_callback()) {
+        shield.emplace(self_, [] { return qrx::progress_result::proceed; });
+    }
+    query(self_, std::move(sql)).execute();
 }
 
 busy_function database_implementer::busy_callback() const {

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,7 +58,11 @@ public:
     virtual table create_table(const table_description& description);
     virtual table create_temporary_table(const table_description& description);
     virtual void drop_table(const std::string& name);
+
+    /// Never drops a permanent table, and cannot be cancelled. A drop that fails, as it does while a result
+    /// is being read, is tried again at the next create or drop of a temporary table.
     virtual void drop_temporary_table(const std::string& name);
+
     std::string unique_temporary_table_name(std::string_view base);
     virtual std::string sql_type(const column_description& column) const;
 
@@ -116,17 +121,22 @@ public:
     /// True while the busy callback runs.
     bool is_busy() const noexcept { return busy_; }
 
-    // An engine that can interrupt its statements keeps a stack of these and consults the top.
+    // An engine that can interrupt its statements keeps a stack of these and consults the top. Results end in
+    // any order, so a callback can also be removed by the ticket that its push has returned.
     virtual bool has_cancel_callback() const noexcept { return false; }
     virtual cancel_function cancel_callback() const;
-    virtual void push_cancel_callback(cancel_function /*callback*/) {}
+    virtual long long push_cancel_callback(cancel_function /*callback*/) { return 0; }
     virtual void pop_cancel_callback() noexcept {}
+    virtual void remove_cancel_callback(long long /*ticket*/) noexcept {}
 
 protected:
     database_implementer();
 
     /// Closes every handle and lets go of the statements. A back end calls it before it closes its engine.
     void disconnect() noexcept;
+
+    /// Runs the statement whatever a cancel callback says.
+    void execute_uncancelled(std::string sql);
 
     virtual void do_register_table(const table_description& description);
     virtual void do_begin_transaction(lock_mode lock) = 0;
@@ -138,6 +148,7 @@ private:
 
     void unregister_table(const std::string& name);
     table create_table_sql(const table_description& description, bool temporary);
+    void drop_leftover_tables();
     void init_auto_id_table();
     void store_auto_id();
     std::shared_ptr<transaction_undoer> commit();
@@ -147,6 +158,8 @@ private:
     const int* creator_thread_;
     table_registry tables_;
     std::multimap<std::string, foreign_reference, std::less<>> references_;  // by the table pointed at
+    std::set<std::string> temporary_tables_;                                 // those of the registered ones
+    std::set<std::string> leftover_tables_;  // temporary ones whose drop has failed
     int temporary_names_ = 0;
 
     long long transaction_number_ = 0;

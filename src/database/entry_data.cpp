@@ -116,7 +116,9 @@ double entry_data::get_double() const                  { return number<double>()
 
 bool entry_data::operator==(const entry_data& other) const {
     if (small_.index() == other.small_.index()) {
-        return small_ == other.small_ && *large_ == *other.large_;
+        const auto is_nan = [](const double* real) { return real != nullptr && std::isnan(*real); };
+        return (small_ == other.small_ && *large_ == *other.large_) ||
+               (is_nan(find<double>()) && is_nan(other.find<double>()));
     }
     const auto value = exact_number(*this);
     return value && value == exact_number(other);

@@ -88,7 +88,8 @@ public:
     unsigned long long get_ulonglong() const;
     double get_double() const;
 
-    /// Numbers are equal by their exact value, whatever their types; all else by type and value.
+    /// Numbers are equal by their exact value, whatever their types, and so are two NaNs; all else by type
+    /// and value.
     bool operator==(const entry_data& other) const;
 
 private:

@@ -24,7 +24,10 @@ public:
     record(dbl::table table, const query_row& row);
     record(dbl::table table, const query_iterator& row);
 
-    const entry_data& get(std::string_view column) const { return (*cells_)[position_of(column)]; }
+    /// Makes this the record of these cells, one for each column.
+    void init(dbl::table table, cell_list cells, bool stored);
+
+    entry_data get(std::string_view column) const { return (*cells_)[position_of(column)]; }
     entry_data& operator[](std::string_view column);
 
     /// Sets the cell so that the next save stores it even if the snapshot holds that value already: the row
@@ -36,7 +39,7 @@ public:
     void save(undo_mode undo = undo_mode::logged);
 
     /// Deletes the row; the record keeps its cells. Needs an open transaction.
-    /// A refusal is a dbl::record_has_foreign_references_error.
+    /// A refusal is a dbl::record_has_foreign_references_error; a cascade refuses rows that form a cycle.
     void remove(on_reference references, undo_mode undo = undo_mode::logged);
 
 private:

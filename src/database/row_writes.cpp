@@ -14,7 +14,7 @@ bool changes_one_row(const query& statement) {
 
 void log(transaction_undoer* undoer, const table& table, const cell_list& cells, std::string_view kind) {
     if (undoer != nullptr) {
-        undoer->add_undo_row(undoer->undo_table(table.name()), cells, kind);
+        add_undo_row(*undoer, undoer->undo_table(table.name()), cells, kind);
     }
 }
 

@@ -107,7 +107,11 @@ table database_implementer::create_table(const table_description& description) {
 }
 
 table database_implementer::create_temporary_table(const table_description& description) {
-    return create_table_sql(description, true);
+    drop_leftover_tables();
+    table created = create_table_sql(description, true);
+    leftover_tables_.erase(description.name());
+    temporary_tables_.insert(description.name());
+    return created;
 }
 
 void database_implementer::drop_table(const std::string& name) {
@@ -117,8 +121,28 @@ void database_implementer::drop_table(const std::string& name) {
 
 void database_implementer::drop_temporary_table(const std::string& name) {
     // Forgotten first: a rollback may have taken the table away already, and then the drop fails.
-    unregister_table(name);
-    drop_table(name);
+    if (temporary_tables_.contains(name)) {
+        unregister_table(name);
+    }
+    leftover_tables_.erase(name);
+    drop_leftover_tables();
+    try {
+        execute_uncancelled("DROP TABLE temp." + name);
+    } catch (...) {
+        leftover_tables_.insert(name);
+        throw;
+    }
+}
+
+void database_implementer::drop_leftover_tables() {
+    try {
+        while (!leftover_tables_.empty()) {
+            execute_uncancelled("DROP TABLE IF EXISTS temp." + *leftover_tables_.begin());
+            leftover_tables_.erase(leftover_tables_.begin());
+        }
+    } catch (const std::runtime_error&) {
+        // What holds up one holds up all, until next time.
+    }
 }
 
 std::string database_implementer::unique_temporary_table_name(std::string_view base) {

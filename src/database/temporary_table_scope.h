@@ -16,7 +16,7 @@ public:
         try {
             table_.connection().drop_temporary_table(table_.name());
         } catch (...) {
-            // The table goes with the connection at the latest.
+            // The drop is tried again later, and the table goes with the connection at the latest.
         }
     }
 

@@ -50,4 +50,10 @@ private:
     int last_id_ = 0;
 };
 
+/// Logs a change of one of the kinds in `change_kind`.
+inline void add_undo_row(transaction_undoer& undoer, const table& undo_table, const cell_list& cells,
+                         std::string_view kind) {
+    undoer.add_undo_row(undo_table, cells, kind);
+}
+
 }  // namespace dbl

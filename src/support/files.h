@@ -12,6 +12,7 @@ namespace lmg_util {
 
 using platform::copy_file;
 using platform::folder_exists;
+using platform::is_accessible;
 using platform::list_folder;
 using platform::make_shell_path_list;
 using platform::move_file;

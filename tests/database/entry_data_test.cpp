@@ -71,6 +71,7 @@ TEST(Cell, EqualsExactlyTheCellsOfItsValue) {
         {1LL << 53, 0x1p53},
         {(1LL << 53) + 1},
         {1e300},
+        {std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::quiet_NaN()},
         {""},
         {"2", std::string("2")},
         {std::wstring(L"2")},

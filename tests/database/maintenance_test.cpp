@@ -16,8 +16,11 @@ TEST_F(CounterRepair, RaisesTheCounterAboveTheIdsOfAllTablesPastEmptyOnes) {
     database().create_table(describe_owned("page", albums_.description()));
     database().create_table(describe_owned("note", albums_.description()));
     sql("INSERT INTO note (id) VALUES (57); INSERT INTO page (id) VALUES (12)");
-    const std::pair<std::string, std::string> cases[] = {
-        {"VALUES (40)", "58"}, {"VALUES (57)", "57"}, {"VALUES (90)", "90"}, {"SELECT 0 WHERE 0", "58"}};
+    const std::pair<std::string, std::string> cases[] = {{"VALUES (40)", "58"},
+                                                         {"VALUES (56)", "58"},
+                                                         {"VALUES (57)", "57"},
+                                                         {"VALUES (90)", "90"},
+                                                         {"SELECT 0 WHERE 0", "58"}};
     for (const auto& [stored, repaired] : cases) {
         sql("DELETE FROM _dbl_auto_id_table; INSERT INTO _dbl_auto_id_table " + stored);
         repair_auto_id_table(database());

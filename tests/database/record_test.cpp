@@ -116,6 +116,31 @@ TEST_F(Records, ReferencesRefuseARemovalOrGoWithIt) {
               (rows{"2|Kept", "7|2", "8|7"}));
 }
 
+TEST_F(Records, ACascadeRefusesACycleAndPassesOverARowThatIsGoneAlready) {
+    table_description description = describe_owned("page", albums_.description());
+    description.add_column({"previous", {description, description.column("id"), foreign_key_option::none}});
+    const table pages = database().create_table(description);
+    sql("INSERT INTO album (id) VALUES (1);"
+        "INSERT INTO page VALUES (2, 1, NULL), (3, 1, 2), (4, NULL, 4), (5, NULL, 6), (6, NULL, 5)");
+    open_transaction writing(database());
+    for (const long id : {4, 5}) {
+        EXPECT_THROW(load_record(pages, id).remove(on_reference::cascade),
+                     record_has_foreign_references_error);
+    }
+    load_record(albums_, 1).remove(on_reference::cascade);
+    writing.end();
+    EXPECT_EQ(sql("SELECT id FROM album UNION SELECT id FROM page"), (rows{"4", "5", "6"}));
+}
+
+TEST_F(Records, ACellThatWasReadOutlivesTheNextSave) {
+    const open_transaction writing(database());
+    record album(albums_, {{}, "Summer", {}}, false);
+    const entry_data& name = album.get("name");
+    album.save();
+    album["name"] = "Autumn";
+    EXPECT_EQ(name, "Summer");
+}
+
 TEST_F(Records, ReportMisuse) {
     record album(albums_);
     const std::string no_transaction = "Can't save a record when not in a transaction";

@@ -141,6 +141,16 @@ TEST_F(Cancelling, TheInnermostScopeDecides) {
     EXPECT_THROW(select(long_count).execute(), cancel_error);
 }
 
+TEST_F(Cancelling, AResultThatEndsTakesItsOwnCallbackAlong) {
+    const query slow_second_row = select("SELECT 0 UNION ALL SELECT (" + long_count + ")");
+    progress_result answer = progress_result::proceed;
+    query_iterator row =
+        slow_second_row.run(std::make_shared<cancel_function>([] { return progress_result::proceed; }));
+    row = slow_second_row.run(std::make_shared<cancel_function>([&] { return answer; }));
+    answer = progress_result::stop;
+    EXPECT_THROW(++row, cancel_error);
+}
+
 TEST_F(Cancelling, SparesTheBeginTheEndAndTheRollback) {
     database().set_progress_interval(1);
     const cancel_callback_scope stopping(database(), [] { return progress_result::stop; });

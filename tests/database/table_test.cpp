@@ -1,3 +1,4 @@
+#include "database/cancel_callback_scope.h"
 #include "database/database_test.h"
 #include "database/temporary_table_scope.h"
 
@@ -104,6 +105,53 @@ TEST_F(Tables, ATemporaryOneThatARollbackTookIsForgottenToo) {
         writing.rollback();
     }
     EXPECT_TRUE(database().lock().foreign_references("album").empty());
+}
+
+TEST_F(Tables, TheEndOfATemporaryOneSparesAPermanentOneOfItsName) {
+    open_transaction writing(database());
+    {
+        const temporary_table_scope pages(database(), describe_pages());
+        writing.rollback();
+        database().create_table(describe_pages());
+    }
+    EXPECT_TRUE(database().table_exists("page"));
+    EXPECT_TRUE(database().lock().is_registered("page"));
+}
+
+TEST_F(Tables, TheEndOfATemporaryOneCannotBeCancelled) {
+    open_transaction writing(database());
+    add_album("Summer");
+    {
+        std::optional<temporary_table_scope> pages(std::in_place, database(), describe_pages());
+        database().set_progress_interval(1);
+        const cancel_callback_scope stopping(database(), [] { return qrx::progress_result::stop; });
+        pages.reset();
+    }
+    writing.end();
+    EXPECT_EQ(stored_albums().size(), 1U);
+    EXPECT_FALSE(select("SELECT 1 FROM sqlite_temp_master").has_rows());
+}
+
+TEST_F(Tables, ATemporaryOneThatOutlastedAReadGoesAtTheNextCreateOrDrop) {
+    sql("INSERT INTO album (id) VALUES (1), (2)");
+    const query tables = select("SELECT count(*) FROM sqlite_temp_master WHERE type = 'table'");
+    const auto end_two_while_reading = [&] {
+        int rows_read = 0;
+        for (const query_row& row : select_from(albums_)) {
+            const temporary_table_scope scope(database(),
+                                              table_description("t" + std::to_string(row[0].get_int())));
+            ++rows_read;
+        }
+        EXPECT_EQ(rows_read, 2);
+    };
+    end_two_while_reading();
+    EXPECT_EQ(tables.first_id(), 2);
+    {
+        const temporary_table_scope pages(database(), describe_pages());
+        EXPECT_EQ(tables.first_id(), 1);
+        end_two_while_reading();
+    }
+    EXPECT_EQ(tables.first_id(), 0);
 }
 
 TEST_F(Tables, RegisteringOneAgainReplacesItsReferences) {

@@ -279,6 +279,11 @@ TEST_F(AdvancedQuery, TheLongestSearchStillParses) {
     expect_each({{all_of(terms), "bc"}, {any_of(terms), "bc"}});
     terms.back() = typed(kind::file_extension, 0, "jpg,png");
     EXPECT_THROW(query_for(all_of(terms)), std::length_error);
+
+    terms.assign(450, typed(kind::creation_name, text_op::contains, "no such name"));
+    expect_each({{all_of(terms), ""}});
+    terms.push_back(terms.back());
+    EXPECT_THROW(query_for(all_of(terms)), std::length_error);
 }
 
 TEST_F(AdvancedQuery, SettingZeroCountsWebPlayerFilesAsVideo) {

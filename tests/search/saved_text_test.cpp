@@ -130,7 +130,9 @@ TEST_F(SavedText, EachDamageHasItsError) {
     for (const auto& each : cases) {
         EXPECT_THROW_TEXT(read(each.first), std::runtime_error, each.second) << each.first;
     }
-    for (const char* text : {"(2)(1,,2)()", "( 1)", "(6)(2147483648)", "(6)(1.000)", "(12)(0)(1)2(0)"}) {
+    for (const char* text :
+         {"(2)(1,,2)()", "( 1)", "(6)(2147483648)", "(6)(1.000)", "(12)(0)(1)2(0)", "(11)(14)2007122T000000",
+          "(11)(16)200712250T000000", "(14)(1)(0)(3)(+infinity,2007122T000000)(0)"}) {
         EXPECT_THROW(read(text), boost::bad_lexical_cast) << text;
     }
     for (const char* text : {"(11)(15)20070231T000000", "(11)(15)99991231T990000"}) {

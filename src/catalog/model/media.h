@@ -79,7 +79,8 @@ media load_media(const connection_handle& handle, long id);
 media create_media(const connection_handle& handle, long volume_id, std::string_view path,
                    std::string_view mime_type);
 
-/// A new rendition with its master's date. Throws std::logic_error when `master` is a rendition itself.
+/// A new rendition with its master's date. Throws std::logic_error when `master` is a rendition itself, and
+/// std::runtime_error when it or the description is no longer in the catalog.
 media create_rendition(const connection_handle& handle, const media& master,
                        const rendition_description_t& description, long volume_id, std::string_view path,
                        std::string_view mime_type);

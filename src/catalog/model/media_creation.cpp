@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "catalog/model/media.h"
+#include "catalog/model/rendition.h"
 #include "catalog/model/stack_sorter.h"
 #include "catalog/store/tables.h"
 
@@ -46,10 +47,12 @@ media create_media(const connection_handle& handle, long volume_id, std::string_
 media create_rendition(const connection_handle& handle, const media& master,
                        const rendition_description_t& description, long volume_id, std::string_view path,
                        std::string_view mime_type) {
-    if (!master.is_master()) {
+    // Both are looked up, as they may have been deleted or rolled back since they were read.
+    if (!load_media(handle, master.get_id()).is_master()) {
         throw std::logic_error("Cannot create a rendition of a rendition.");
     }
-    media rendition = create(handle, description.id, master.get_date(), volume_id, path, mime_type);
+    const long description_id = get_rendition_description(handle, description.id).id;
+    media rendition = create(handle, description_id, master.get_date(), volume_id, path, mime_type);
     link_to_master(handle, rendition, master.get_id());
     return rendition;
 }

@@ -6,6 +6,7 @@
 #include "catalog/model/media.h"
 #include "catalog/model/stacks.h"
 #include "catalog/store/internal_connection.h"
+#include "catalog/store/query.h"
 #include "catalog/store/tables.h"
 
 namespace kest {
@@ -33,7 +34,7 @@ void leave_media_stack(const connection_handle& handle, long media_id) {
     if (others.size() < 2 || are_versions_of_one_picture(handle, others)) {
         stack->remove();
     } else {
-        stack->set_media(others);
+        stack->set_media(gather_versions(handle, others));
     }
 }
 
@@ -41,20 +42,41 @@ std::vector<dbl::record> rows_naming(const dbl::table& table, std::string_view w
     return dbl::load_records(table, dbl::select_from(table, where).bind(":media_id", media_id));
 }
 
+/// Takes the link out of its ordered tag, and closes the gap.
+void remove_from_order(const connection_handle& handle, dbl::record link) {
+    const auto around_link = [&](dbl::query select) {
+        return select.bind(":tag_id", link.get("tag_id"))
+            .bind(":media_index", link.get("media_index"))
+            .bind(":media_id", link.get("media_id"));
+    };
+    long position = link.get("media_index").get_long();
+    const query_t count_earlier(
+        "SELECT count(*) FROM tag_to_media_table\n"
+        "WHERE tag_id = :tag_id AND (media_index, media_id) < (:media_index, :media_id)",
+        handle);
+    if (around_link(count_earlier).first_id() != position) {
+        throw std::logic_error("An unexpected database tag state was encountered.");
+    }
+    const dbl::table links = get_tag_to_media_table(get_database(handle));
+    const dbl::query select_later =
+        dbl::select_from(links,
+                         "\nWHERE tag_id = :tag_id AND (media_index, media_id) > (:media_index, :media_id)"
+                         "\nORDER BY media_index, media_id");
+    link.remove(dbl::on_reference::refuse);
+    for (dbl::record& later : dbl::load_records(links, around_link(select_later))) {
+        later["media_index"] = position++;
+        later.save();
+    }
+}
+
 void leave_ordered_tags(const connection_handle& handle, long media_id) {
     const dbl::table links = get_tag_to_media_table(get_database(handle));
     for (const dbl::record& link : rows_naming(links, " WHERE media_id = :media_id", media_id)) {
-        const tag_base tag = get_tag_base(handle, link.get("tag_id").get_long());
-        if (!tag.get_media_is_ordered()) {
-            continue;
+        if (const long tag_id = link.get("tag_id").get_long();
+            get_tag_base(handle, tag_id).get_media_is_ordered()) {
+            remove_from_order(handle, link);
+            lock_connection(handle).tag_changes.mark_changed(tag_id);
         }
-        std::vector<long> order = tag.get_ordered_media();
-        const long position = link.get("media_index").get_long();
-        if (position < 0 || position >= std::ssize(order) || order[position] != media_id) {
-            throw std::logic_error("An unexpected database tag state was encountered.");
-        }
-        order.erase(order.begin() + position);
-        tag.set_media_order(order);
     }
 }
 

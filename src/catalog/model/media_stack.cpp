@@ -35,7 +35,8 @@ media_stack create_media_stack(const connection_handle& handle, const std::vecto
 }
 
 void media_stack::set_media(const std::vector<long>& media_ids) const {
-    check_members(*this, media_ids);
+    // Loaded again, which throws for a stack that has ended or was rolled back.
+    check_members(load(get_connection(), get_id()), media_ids);
     std::set<long> affected(media_ids.begin(), media_ids.end());
     for (dbl::record& row : get_rows()) {
         affected.insert(row.get("media_id").get_long());

@@ -32,6 +32,11 @@ struct links {
 constexpr links media_links{tables::media_to_metadata, "media_id", &internal_connection::media_changes};
 constexpr links tag_links{tables::tag_to_metadata, "tag_id", &internal_connection::tag_changes};
 
+constexpr std::string_view of_description = "\nWHERE description_id = :md_desc_id";
+
+/// The plus keeps SQLite off the index by description, which would visit that value of every owner.
+constexpr std::string_view owned_of_description = "\nWHERE +description_id = :md_desc_id";
+
 constexpr const char* second_on_media =
     "There is already a metadata item for this description on this media.";
 constexpr const char* second_on_tag = "There is already a metadata item for this description on this tag.";
@@ -87,10 +92,7 @@ auto owned_values_sql() {
     std::map<std::pair<std::string_view, std::string_view>, sql_text> texts;
     for (const links& via : {media_links, tag_links}) {
         for (const std::string_view table : value_tables.names) {
-            // The plus keeps SQLite off the index by description, which would visit that value of every
-            // owner.
-            texts[{via.table, table}] =
-                values_sql(table, join_to_owner(via, "\nWHERE +description_id = :md_desc_id"));
+            texts[{via.table, table}] = values_sql(table, join_to_owner(via, owned_of_description));
         }
     }
     return texts;
@@ -107,8 +109,23 @@ dbl::query select_owned(const connection_handle& handle, const links& via,
 }
 
 dbl::query select_all(const connection_handle& handle, const metadata_description_t& description) {
-    return select_values(handle, description.get_data_type(), "\nWHERE description_id = :md_desc_id")
+    return select_values(handle, description.get_data_type(), of_description)
         .bind(":md_desc_id", description.get_id());
+}
+
+/// Reads no value, so that a damaged one counts too.
+dbl::query select_ids(const connection_handle& handle, const metadata_description_t& description,
+                      std::string_view rest) {
+    return query_t(concat("SELECT id FROM ", metadata_value_table_name(description.get_data_type()), rest),
+                   handle)
+        .bind(":md_desc_id", description.get_id());
+}
+
+bool owns_any(const connection_handle& handle, const links& via, const metadata_description_t& description,
+              long owner_id) {
+    return select_ids(handle, description, join_to_owner(via, owned_of_description))
+        .bind(":assc_id", owner_id)
+        .has_rows();
 }
 
 item_list read_items(const dbl::query& values, const metadata_description_t& description) {
@@ -144,8 +161,7 @@ item_list all_items(const connection_handle& handle, const links& via, long owne
 void refuse_second_item(const connection_handle& handle, const links& via, const metadata_item& item,
                         long owner_id, const char* refusal) {
     const metadata_description_t& description = item.get_description();
-    if (!description.get_can_have_multiple_items() &&
-        select_owned(handle, via, description, owner_id).has_rows()) {
+    if (!description.get_can_have_multiple_items() && owns_any(handle, via, description, owner_id)) {
         throw std::logic_error(refusal);
     }
 }
@@ -180,7 +196,7 @@ std::string_view metadata_value_table_name(metadata_type type) {
 
 bool metadata_view_t::have_media(const description_t& description, long media_id) const {
     const nub::timer timer("kest::metadata_view_t::have_media");
-    return select_owned(handle_, media_links, description, media_id).has_rows();
+    return owns_any(handle_, media_links, description, media_id);
 }
 
 item_list metadata_view_t::get_media(const description_t& description, long media_id) const {
@@ -197,7 +213,7 @@ item_list metadata_view_t::get_all_media_items(long media_id) const {
 }
 
 bool metadata_view_t::have_tag(const description_t& description, long tag_id) const {
-    return select_owned(handle_, tag_links, description, tag_id).has_rows();
+    return owns_any(handle_, tag_links, description, tag_id);
 }
 
 item_list metadata_view_t::get_tag(const description_t& description, long tag_id) const {
@@ -213,7 +229,7 @@ item_list metadata_view_t::get_all_tag_items(long tag_id) const {
 }
 
 bool metadata_view_t::have_unassociated(const description_t& description) const {
-    return select_all(handle_, description).has_rows();
+    return select_ids(handle_, description, of_description).has_rows();
 }
 
 item_list metadata_view_t::get_unassociated(const description_t& description) const {
@@ -277,7 +293,8 @@ bool metadata_view_t::overwrite_first(const dbl::query& existing, metadata_item&
 void metadata_view_t::help_create_metadata_item(metadata_item& item) const {
     const nub::timer timer("kest::metadata_view_t::help_create_metadata_item");
     dbl::record row(table_of_records(handle_, item.get_description()));
-    row["description_id"] = item.get_description().get_id();
+    // Looked up, as the description may have been rolled back since it was read.
+    row["description_id"] = get_metadata_description(handle_, item.get_description().get_id()).get_id();
     row["value"] = item.to_cell_value();
     row.save();
     item.id_ = row.get("id").get_long();

@@ -58,7 +58,7 @@ public:
     void put_tag(metadata_item& item, long tag_id) const;
     void put_unassociated(metadata_item& item) const;
 
-    /// Stores the item's value row alone, without any check.
+    /// Stores the item's value row alone. Throws std::runtime_error when its description is gone.
     void help_create_metadata_item(metadata_item& item) const;
 
     // Both take a stored item, and mark all its owners changed. Its link rows stay.

@@ -63,6 +63,10 @@ private:
 version_stack create_version(const connection_handle& handle, long child_id, long parent_id);
 media_stack create_media_stack(const connection_handle& handle, const std::vector<long>& media_ids);
 
+/// The items, with each version stack whole and in order where its first member stands. A media stack that
+/// another program has written may need this before its members can be set again.
+std::vector<long> gather_versions(const connection_handle& handle, const std::vector<long>& media_ids);
+
 /// The item that this one was made from, or 0.
 long get_version_parent(const connection_handle& handle, long media_id);
 

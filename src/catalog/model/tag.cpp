@@ -67,7 +67,10 @@ std::vector<tag> tag::get_children() const {
 
 void tag::set_children(const std::vector<tag>& children) const {
     const long changed_id = namespace_being_changed(get_connection());
-    require_same_namespace(changed_id, get_namespace());
+    // In the middle of a change, the cached parents may lead nowhere or in a circle.
+    if (!is_part_of_tag_hierarchy_change(get_connection(), get_id())) {
+        require_same_namespace(changed_id, get_namespace());
+    }
     tag_base::set_children(bases_of(children));
 }
 

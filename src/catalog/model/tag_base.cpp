@@ -62,7 +62,7 @@ tag_base tag_base::create_untaggable(const connection_handle& handle, long paren
 }
 
 std::string tag_base::get_name() const {
-    const dbl::entry_data& name = row_.get("name");
+    const dbl::entry_data name = row_.get("name");
     return name.is_empty() ? std::string() : name.get_string();
 }
 

@@ -79,7 +79,7 @@ public:
     /// dbl::record_has_foreign_references_error.
     void remove(bool leave_children, bool remove_references) const;
 
-    // Tagging: tag_media.cpp.
+    // Tagging: tag_media.cpp. Giving media to a tag whose row is gone is a std::runtime_error.
 
     bool has_media(long media_id) const;
 

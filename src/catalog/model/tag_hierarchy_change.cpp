@@ -52,6 +52,11 @@ bool in_tag_hierarchy_change(const connection_handle& handle) {
     return lock_connection(handle).in_tag_hierarchy_change();
 }
 
+bool is_part_of_tag_hierarchy_change(const connection_handle& handle, long tag_id) {
+    const auto& change = lock_connection(handle).hierarchy_change;
+    return change && std::binary_search(change->tag_ids.begin(), change->tag_ids.end(), tag_id);
+}
+
 custom_tag_namespace get_tag_hierarchy_namespace(const connection_handle& handle) {
     const auto& change = lock_connection(handle).hierarchy_change;
     return change ? *change->tag_namespace : custom_tag_namespace();

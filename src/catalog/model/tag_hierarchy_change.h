@@ -18,6 +18,9 @@ void finish_tag_hierarchy_change(const connection_handle& handle);
 
 bool in_tag_hierarchy_change(const connection_handle& handle);
 
+/// Whether the tag was in the namespace of the open change when that began.
+bool is_part_of_tag_hierarchy_change(const connection_handle& handle, long tag_id);
+
 /// The namespace of the open change, or an invalid one.
 custom_tag_namespace get_tag_hierarchy_namespace(const connection_handle& handle);
 

@@ -15,8 +15,9 @@
 namespace kest {
 namespace {
 
+/// Asks the cache, which throws for a tag that was removed or rolled back after the snapshot was taken.
 void require_can_tag_media(const tag_base& tag) {
-    if (!tag.get_can_tag_media()) {
+    if (!get_tag_base(tag.get_connection(), tag.get_id()).get_can_tag_media()) {
         throw std::logic_error("Cannot tag media with this tag.");
     }
 }
@@ -102,7 +103,7 @@ void tag_base::add_media(long media_id) const {
         if (!has_media(id)) {
             add_link(handle_, get_id(), id, 0);
             lock_connection(handle_).media_changes.mark_changed(id);
-            mark_changed();
+            lock_connection(handle_).tag_changes.mark_links_changed(get_id());
         }
     }
 }

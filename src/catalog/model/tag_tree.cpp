@@ -115,7 +115,7 @@ void tag_base::set_children(const std::vector<tag_base>& children) const {
     const std::unordered_set<long> staying(ids.begin(), ids.end());
     refuse_own_ancestors(handle_, get_id(), staying);
 
-    // Read through the cache, where a hierarchy change still finds the detached ones in their namespace.
+    // Read through the cache, which goes on showing the detached ones in their namespace.
     for (const tag_base& former : get_tags_under(handle_, get_id())) {
         if (!staying.contains(former.get_id())) {
             place(handle_, former.get_id(), top_level, 0);

@@ -30,7 +30,7 @@ void rewrite_run_in_media_stack(const connection_handle& handle, long member, co
     const auto position = std::find_if(order.begin(), order.end(), is_in_run) - order.begin();
     std::erase_if(order, is_in_run);
     order.insert(order.begin() + position, run.begin(), run.end());
-    pile->replace_media(order);
+    pile->replace_media(gather_versions(handle, order));
 }
 
 }  // namespace
@@ -131,6 +131,20 @@ void version_stack::update_members(const std::vector<long>& media_ids) const {
         get_version_stack_sorter(get_connection()).update_media(id, /*propagate=*/false);
     }
     mark_changed(media_ids);
+}
+
+std::vector<long> gather_versions(const connection_handle& handle, const std::vector<long>& media_ids) {
+    std::vector<long> gathered;
+    std::unordered_set<long> placed_stacks;
+    for (const long id : media_ids) {
+        if (const auto versions = version_stack::find(handle, id); !versions) {
+            gathered.push_back(id);
+        } else if (placed_stacks.insert(versions->get_id()).second) {
+            const std::vector<long> run = versions->get_media();
+            gathered.insert(gathered.end(), run.begin(), run.end());
+        }
+    }
+    return gathered;
 }
 
 long get_version_parent(const connection_handle& handle, long media_id) {

@@ -53,8 +53,10 @@ long save_volume(const connection_handle& handle, dbl::record row, const volume&
     volume_to_record(row, source);
     row.save();
     const long id = row.get("id").get_long();
+    volume_roots& roots = lock_connection(handle).roots;
+    roots.note_write(id);
     if (source.has_stored_root()) {
-        lock_connection(handle).roots.set(id, source.drive_path_if_builtin);
+        roots.set(id, source.drive_path_if_builtin);
     }
     return id;
 }

@@ -33,16 +33,16 @@ connection_handle load_volume_root_paths(const connection_handle& handle) {
 }
 
 bool has_volume_root_path(const connection_handle& handle, long volume_id) {
-    return get_volume_root_paths(handle).contains(volume_id);
+    return lock_connection(handle).roots.paths().contains(volume_id);
 }
 
 std::string get_volume_root_path(const connection_handle& handle, long volume_id) {
-    const auto& paths = get_volume_root_paths(handle);
+    const auto& paths = lock_connection(handle).roots.paths();
     const auto found = paths.find(volume_id);
     return found != paths.end() ? found->second : std::string();
 }
 
-const std::map<long, std::string>& get_volume_root_paths(const connection_handle& handle) {
+std::map<long, std::string> get_volume_root_paths(const connection_handle& handle) {
     return lock_connection(handle).roots.paths();
 }
 

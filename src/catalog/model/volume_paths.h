@@ -17,7 +17,7 @@ connection_handle load_volume_root_paths(const connection_handle& handle);
 // These three do not load.
 bool has_volume_root_path(const connection_handle& handle, long volume_id);
 std::string get_volume_root_path(const connection_handle& handle, long volume_id);
-const std::map<long, std::string>& get_volume_root_paths(const connection_handle& handle);
+std::map<long, std::string> get_volume_root_paths(const connection_handle& handle);
 
 /// Does nothing for an empty path.
 void set_volume_root_path(const connection_handle& handle, long volume_id, std::string_view path);

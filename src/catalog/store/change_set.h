@@ -28,6 +28,9 @@ public:
     void mark_changed(long id);
     void mark_changed(const std::vector<long>& ids);
 
+    /// For a change that leaves the object's own row as it is: the caches keep it until the commit.
+    void mark_links_changed(long id) { changed_.insert(id); }
+
     /// Drops the changed ids from the caches. They stay marked.
     void drop_all_changed();
 

@@ -41,8 +41,8 @@ void prune_time_stamps(const connection_handle& handle, long change_id) {
 }
 
 /// Row by row: dropping a temporary table of ids would abort the searches that are still being read.
-void stamp(const connection_handle& handle, std::string_view table, const std::vector<long>& ids,
-           long change_id) {
+void stamp_rows(const connection_handle& handle, std::string_view table, const std::vector<long>& ids,
+                long change_id) {
     query_t update(lmg_util::concat("UPDATE ", table, " SET change_id = :new_id WHERE id = :id"), handle);
     update.bind(":new_id", change_id);
     for (const long id : ids) {
@@ -90,10 +90,15 @@ long change_watcher::record_change(const connection_handle& handle, const std::v
     const long change_id = take_next_change_id(database);
     store_time_stamp(database, change_id);
     prune_time_stamps(handle, change_id);
-    stamp(handle, tables::media, media_ids, change_id);
-    stamp(handle, tables::tag, tag_ids, change_id);
+    stamp(handle, media_ids, tag_ids, change_id);
     last_seen_.reset();
     return change_id;
+}
+
+void change_watcher::stamp(const connection_handle& handle, const std::vector<long>& media_ids,
+                           const std::vector<long>& tag_ids, long change_id) {
+    stamp_rows(handle, tables::media, media_ids, change_id);
+    stamp_rows(handle, tables::tag, tag_ids, change_id);
 }
 
 }  // namespace kest

@@ -31,6 +31,10 @@ public:
     long record_change(const connection_handle& handle, const std::vector<long>& media_ids,
                        const std::vector<long>& tag_ids);
 
+    /// The last step alone, for a commit that has its change id already.
+    static void stamp(const connection_handle& handle, const std::vector<long>& media_ids,
+                      const std::vector<long>& tag_ids, long change_id);
+
     void confirm(long change_id) noexcept { last_seen_ = change_id; }
 
 private:

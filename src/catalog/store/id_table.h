@@ -10,7 +10,11 @@
 namespace kest {
 
 /// A temporary table with the one column "id", through which a list of any length takes part in SQL.
-/// Copies share the table and the last one drops it, which SQLite allows only while no result is being read.
+/// Copies share the table and the last one drops it. SQLite refuses that while a result is being read; the
+/// table then goes when a temporary table is next created or dropped.
+///
+/// Creating one changes the schema, which aborts a search with a subquery that is still being read. So does a
+/// transaction with an undo log, when it creates its tables. Read such a search to its end first.
 class id_table {
 public:
     explicit id_table(connection_handle handle);

@@ -27,7 +27,7 @@ void internal_connection::reset_caches() {
 
 void internal_connection::drop_unsettled_objects() {
     media_changes.drop_all_changed();
-    tag_changes.drop_all_changed();
+    tag_changes.drop_all_cached();  // a detached tag is written, but not marked
     // Ids are handed out again after a rollback: a stale description would attach values to the wrong row.
     metadata_descriptions.clear();
     rendition_descriptions.clear();

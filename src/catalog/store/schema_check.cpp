@@ -5,6 +5,7 @@
 #include "catalog/store/errors.h"
 #include "catalog/store/schema_transaction.h"
 #include "catalog/store/tables.h"
+#include "database/auto_ids.h"
 #include "database/errors.h"
 #include "database/record.h"
 #include "database/sqlite/sqlite_database.h"
@@ -16,7 +17,8 @@ constexpr int oldest_upgradable_version = 7;
 
 /// A database that has tables, but none of ours, belongs to some other program. The version table says
 /// nothing, as probing a file creates one.
-bool is_foreign(const dbl::database_connection& database, const std::vector<dbl::table_description>& tables) {
+bool has_only_others_tables(const dbl::database_connection& database,
+                            const std::vector<dbl::table_description>& tables) {
     const auto exists = [&](const dbl::table_description& table) {
         return database.table_exists(table.name());
     };
@@ -24,6 +26,22 @@ bool is_foreign(const dbl::database_connection& database, const std::vector<dbl:
            dbl::select_value(database, "SELECT 1 FROM sqlite_master WHERE tbl_name != 'version_table'",
                              dbl::column_type::of<long>())
                .has_rows();
+}
+
+/// So does one without a version that has any table but ours and SQLite's own.
+bool has_others_table_and_no_version(const dbl::database_connection& database,
+                                     const std::vector<dbl::table_description>& tables) {
+    if (database.table_exists(tables::version) && select_version(database).has_rows()) {
+        return false;
+    }
+    const dbl::query names = dbl::select_value(
+        database, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT GLOB 'sqlite_*'",
+        dbl::column_type::of<std::string>());
+    return std::any_of(names.begin(), names.end(), [&](const dbl::query_row& row) {
+        const std::string name = row[0].get_string();
+        return name != dbl::auto_id_table_name &&
+               std::ranges::count(tables, name, &dbl::table_description::name) == 0;
+    });
 }
 
 version_status status_of(int version) {
@@ -43,7 +61,7 @@ void ensure_schema(const dbl::database_connection& database, int version,
                    const std::vector<dbl::table_description>& tables) {
     schema_transaction ensuring(database);
     try {
-        if (is_foreign(database, tables)) {
+        if (has_only_others_tables(database, tables) || has_others_table_and_no_version(database, tables)) {
             throw database_version_error();
         }
         register_table(database, tables.front());

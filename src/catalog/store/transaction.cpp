@@ -65,6 +65,7 @@ transaction::~transaction() {
 void transaction::begin(dbl::undo_mode undo, dbl::lock_mode lock) {
     internal_connection& catalog = lock_connection(handle_);
     database_transaction_.begin(dbl::save_policy_t::by_key, undo, lock);
+    change_id_.reset();
     catalog.roots.take_journal();  // what was set before is not ours to take back
     catalog.watcher.check_for_external_change(handle_);
 }
@@ -89,12 +90,18 @@ transaction::recorded_changes transaction::record_changes() {
     // What was read inside the transaction does not carry the coming stamp.
     catalog.media_changes.drop_all_changed();
     catalog.tag_changes.drop_all_changed();
-    changes.change_id = catalog.watcher.record_change(handle_, changes.media_ids, changes.tag_ids);
+    if (change_id_) {
+        change_watcher::stamp(handle_, changes.media_ids, changes.tag_ids, *change_id_);
+    } else {
+        change_id_ = catalog.watcher.record_change(handle_, changes.media_ids, changes.tag_ids);
+    }
+    changes.change_id = *change_id_;
     return changes;
 }
 
 void transaction::settle(const recorded_changes& committed) {
     internal_connection& catalog = lock_connection(handle_);
+    change_id_.reset();
     catalog.watcher.confirm(committed.change_id);
     catalog.media_changes.clear_changed();
     catalog.tag_changes.clear_changed();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "catalog/store/connection_handle.h"
@@ -25,6 +26,8 @@ public:
     /// Also notices the commits of other processes, and empties the caches after one.
     /// Throws std::logic_error while a transaction is open, and dbl::database_busy_error on a locked file.
     void begin(dbl::undo_mode undo = dbl::undo_mode::none, dbl::lock_mode lock = dbl::lock_mode::immediate);
+
+    /// After dbl::database_busy_error the transaction is still open, and its end may be tried again.
     void end();
 
     /// For a transaction begun with undo_mode::logged. Each undo and each redo takes a change id of its own.
@@ -44,6 +47,7 @@ private:
 
     connection_handle handle_;
     dbl::transaction database_transaction_;
+    std::optional<long> change_id_;  // taken by an end that has not got through yet
 };
 
 }  // namespace kest

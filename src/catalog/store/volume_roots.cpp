@@ -5,19 +5,26 @@
 namespace kest {
 
 void volume_roots::fill(path_map stored) {
+    std::erase_if(stored, [this](const auto& entry) { return !is_unread(entry.first); });
     stored.merge(paths_);
     paths_ = std::move(stored);
     filled_ = true;
-    // Inside a transaction, the paths may come from rows that are yet to be rolled back.
-    journal_.was_filled = false;
+    unread_.clear();
 }
 
 void volume_roots::set(long volume_id, std::optional<std::string> path) {
+    note_write(volume_id);
+    unread_.erase(volume_id);
     auto earlier = paths_.extract(volume_id);
     journal_.earlier_paths.try_emplace(volume_id, earlier ? std::optional(earlier.mapped()) : std::nullopt);
-    journal_.was_filled = journal_.was_filled && filled_;
     if (path) {
         paths_.emplace(volume_id, std::move(*path));
+    }
+}
+
+void volume_roots::note_write(long volume_id) {
+    if (is_unread(volume_id)) {
+        journal_.unread.insert(volume_id);
     }
 }
 
@@ -26,12 +33,12 @@ volume_roots::journal volume_roots::take_journal() {
 }
 
 volume_roots::journal volume_roots::revert(const journal& changes) {
-    take_journal();
+    journal_ = {.earlier_paths = {}, .unread = changes.unread};
     for (const auto& [volume_id, path] : changes.earlier_paths) {
         set(volume_id, path);
     }
-    // A journal from before the fill does not know the stored paths, so they must be read again.
-    filled_ = filled_ && changes.was_filled;
+    // The journal does not know what these had stored, so that must be read.
+    unread_.insert(changes.unread.begin(), changes.unread.end());
     return take_journal();
 }
 

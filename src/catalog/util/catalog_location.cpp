@@ -41,7 +41,7 @@ std::string default_catalogs_folder() {
 }
 
 bool catalog_exists_in_folder(std::string_view folder) {
-    return lmg_util::path_exists(concat(folder, catalog_file_name()));
+    return lmg_util::is_accessible(concat(folder, catalog_file_name()));
 }
 
 std::vector<std::string> find_catalogs_in_folder(std::string_view folder) {

@@ -15,6 +15,7 @@ std::string thumbnail_cache_file_name();
 /// Where the catalogs of all users are kept.
 std::string default_catalogs_folder();
 
+/// False also for a folder that cannot be entered.
 bool catalog_exists_in_folder(std::string_view folder);
 
 // The catalog folders directly below a folder, each ending with '\'; none when the folder is missing.

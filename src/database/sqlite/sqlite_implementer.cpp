@@ -121,45 +121,45 @@ bool sqlite_implementer::engine_has_rolled_back() const noexcept {
     return in_transaction() && sqlite3_get_autocommit(engine_.get()) != 0;
 }
 
-/// Never cancelled: SQLite may report an interrupt after the statement has had its effect.
-void sqlite_implementer::control_transaction(const char* sql) {
-    std::optional<cancel_callback_scope> shield;
-    if (has_cancel_callback()) {
-        shield.emplace(shared_from_this(), [] { return qrx::progress_result::proceed; });
-    }
-    query(shared_from_this(), sql).execute();
-}
+// None of these three is ever cancelled: SQLite may report an interrupt after the statement has had its
+// effect.
 
 void sqlite_implementer::do_begin_transaction(lock_mode lock) {
-    control_transaction(lock == lock_mode::immediate ? "BEGIN IMMEDIATE TRANSACTION" : "BEGIN TRANSACTION");
+    execute_uncancelled(lock == lock_mode::immediate ? "BEGIN IMMEDIATE TRANSACTION" : "BEGIN TRANSACTION");
 }
 
 void sqlite_implementer::do_end_transaction() {
     const nub::timer timer("dbl::sqlite_implementer::do_end_transaction");
-    control_transaction("END TRANSACTION");
+    execute_uncancelled("END TRANSACTION");
 }
 
 void sqlite_implementer::do_rollback_transaction() {
     if (!engine_has_rolled_back()) {
-        control_transaction("ROLLBACK TRANSACTION");
+        execute_uncancelled("ROLLBACK TRANSACTION");
     }
 }
 
 cancel_function sqlite_implementer::cancel_callback() const {
-    return has_cancel_callback() ? cancel_callbacks_.back() : database_implementer::cancel_callback();
+    return has_cancel_callback() ? cancel_callbacks_.rbegin()->second
+                                 : database_implementer::cancel_callback();
 }
 
-void sqlite_implementer::push_cancel_callback(cancel_function callback) {
-    cancel_callbacks_.push_back(std::move(callback));
+long long sqlite_implementer::push_cancel_callback(cancel_function callback) {
+    cancel_callbacks_.emplace(++last_ticket_, std::move(callback));
     if (cancel_callbacks_.size() == 1) {
         sqlite3_progress_handler(engine_.get(), progress_interval_, progress_handler, this);
     }
+    return last_ticket_;
 }
 
 void sqlite_implementer::pop_cancel_callback() noexcept {
     if (has_cancel_callback()) {
-        cancel_callbacks_.pop_back();
+        remove_cancel_callback(cancel_callbacks_.rbegin()->first);
     }
+}
+
+void sqlite_implementer::remove_cancel_callback(long long ticket) noexcept {
+    cancel_callbacks_.erase(ticket);
     if (!has_cancel_callback()) {
         sqlite3_progress_handler(engine_.get(), progress_interval_, nullptr, nullptr);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,15 +31,15 @@ public:
 
     bool has_cancel_callback() const noexcept override { return !cancel_callbacks_.empty(); }
     cancel_function cancel_callback() const override;
-    void push_cancel_callback(cancel_function callback) override;
+    long long push_cancel_callback(cancel_function callback) override;
     void pop_cancel_callback() noexcept override;
+    void remove_cancel_callback(long long ticket) noexcept override;
     void set_progress_interval(int instructions) noexcept { progress_interval_ = instructions; }
 
 private:
     void do_begin_transaction(lock_mode lock) override;
     void do_end_transaction() override;
     void do_rollback_transaction() override;
-    void control_transaction(const char* sql);
     bool engine_has_rolled_back() const noexcept;
     std::shared_ptr<sqlite_result> start(const query& query, const cancel_function_ptr& cancel);
 
@@ -46,7 +47,8 @@ private:
     static int progress_handler(void* self) noexcept;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> engine_;
-    std::vector<cancel_function> cancel_callbacks_;
+    std::map<long long, cancel_function> cancel_callbacks_;  // by ticket, so the last is the top
+    long long last_ticket_ = 0;
     int progress_interval_ = 100;
 };
 

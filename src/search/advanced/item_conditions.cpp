@@ -37,6 +37,7 @@ void file_name(query_writer& out, const search_term& term, std::string_view) {
 
 void creation_name(query_writer& out, const search_term& term, std::string_view) {
     if (const auto test = pick(term.op, {name_like, name_not_like})) {
+        out.count_tests(1);  // the name and the type
         out.add_second(concat(*test,
                               out.bind(":filename#", concat("%", kest::to_search_index(term.text), "%")),
                               "\tAND\t( ", has_type(gallery_mime_type), "\tOR\t", has_type(project_mime_type),

@@ -64,7 +64,9 @@ namespace creation_choice    { enum : int { gallery, project, slide_show }; }
 
 enum class period_unit : int { days = 0, weeks = 1, months = 2 };
 
-/// One condition. With an operator, choice or unit that its kind does not have, it matches nothing.
+/// One condition. With an operator, choice or unit that its kind does not have, it matches nothing. But
+/// make, model, caption, author and notes take every operator other than `contains` for `does_not_contain`,
+/// and strobe_fired with another choice matches every item that has a flash value.
 struct search_term {
     int row_code = 0;  ///< only kept
     condition_kind kind{};

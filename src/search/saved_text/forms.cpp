@@ -49,6 +49,13 @@ void convert(std::string_view item, bool& value) {
 }
 
 void convert(std::string_view item, ptime& value) {
+    // Boost would make some date of a day part that is too short or too long. Its words have no digits.
+    constexpr std::string_view digits = "0123456789";
+    const std::string_view day = item.substr(0, item.find('T'));
+    const bool is_word = item.find_first_of(digits) == std::string_view::npos;
+    if (!is_word && (day.size() != 8 || day.find_first_not_of(digits) != std::string_view::npos)) {
+        throw boost::bad_lexical_cast(typeid(std::string), typeid(ptime));
+    }
     value = lmg_util::from_iso_text(item);
 }
 

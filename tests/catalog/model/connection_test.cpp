@@ -68,6 +68,8 @@ TEST_F(Opening, TheFileOfAnotherProgramIsRefused) {
     expect_refusal_without_a_write<kest::database_version_error>(database, wrong_version);
     kest::get_catalog_version_info(database);  // leaves an empty version table
     expect_refusal_without_a_write<kest::database_version_error>(database, wrong_version);
+    fixtures::run_sql(database, "CREATE TABLE media_table (name)");
+    expect_refusal_without_a_write<kest::database_version_error>(database, wrong_version);
 
     const std::string text = sandbox_.path("recipes.txt");
     fixtures::write_file(text, std::string(200, 'x'));
@@ -75,6 +77,13 @@ TEST_F(Opening, TheFileOfAnotherProgramIsRefused) {
         text,
         "The database file could be not opened.  This can happen if the database file is corrupt, read-only, "
         "or not a database");
+}
+
+TEST_F(Opening, ACatalogMayHoldOtherTablesWhileItHasItsVersionAndSqlitesOwnEvenWithout) {
+    sql("DELETE FROM version_table; ANALYZE");
+    reopen();
+    sql("CREATE TABLE notes (text)");
+    EXPECT_NO_THROW(reopen());
 }
 
 TEST_F(Opening, TheEnginesOwnReportsOfALockOrOfDamagePassUnchanged) {

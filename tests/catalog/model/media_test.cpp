@@ -181,6 +181,23 @@ TEST_F(Renditions, ARenditionAndItsDuplicateHaveTheMasterAndItsDate) {
     });
 }
 
+TEST_F(Renditions, AMasterOrADescriptionThatIsGoneIsRefusedBeforeAnythingIsWritten) {
+    kest::media rolled_back;
+    kest::rendition_description_t large;
+    abandon([&] {
+        rolled_back = create("/lost.jpg");
+        large = kest::create_rendition_description(handle(), "large");
+    });
+    commit([&] {
+        EXPECT_THROW(render(rolled_back, "/1.png"), std::runtime_error);
+        EXPECT_THROW(kest::create_rendition(handle(), master, large, volume_id(), "/2.png", ""),
+                     std::runtime_error);
+        master.remove(true);
+        EXPECT_THROW(render(master, "/3.png"), std::runtime_error);
+    });
+    EXPECT_EQ(sql("SELECT id FROM media_table"), rows{});
+}
+
 TEST_F(Renditions, PathsMayRepeatOnlyWhereThereIsNoDrive) {
     abandon([&] {
         EXPECT_THROW_TEXT(render(master, "/master.jpg"), std::logic_error, path_taken);

@@ -137,6 +137,27 @@ TEST_F(Metadata, ASecondItemNeedsADescriptionThatAllowsSeveral) {
     });
 }
 
+TEST_F(Metadata, ADamagedValueStillCountsAsThere) {
+    metadata_item item(noon, commit([&] { return describe(date_time_type); }));
+    commit([&] {
+        view.create_media(item, m[0]);
+        view.create_tag(item, tag_id);
+    });
+    sql("UPDATE metadata_date_time_table SET value = 'soon'");
+    EXPECT_TRUE(view.have_media(item.get_description(), m[0]));
+    EXPECT_TRUE(view.have_tag(item.get_description(), tag_id));
+    EXPECT_TRUE(view.have_unassociated(item.get_description()));
+    EXPECT_THROW_TEXT(view.create_media(item, m[0]), std::logic_error,
+                      ::testing::StartsWith("There is already"));
+}
+
+TEST_F(Metadata, ADescriptionThatWasRolledBackTakesNoValue) {
+    metadata_item item;
+    abandon([&] { item = {"text", describe(string_type)}; });
+    commit([&] { EXPECT_THROW(view.create_media(item, m[0]), std::runtime_error); });
+    EXPECT_EQ(sql("SELECT * FROM metadata_string_table"), rows{});
+}
+
 TEST_F(Metadata, ANewItemStampsAMediaItemOrATagButNotAStack) {
     metadata_item item("text", commit([&] { return describe(string_type, true); }));
     commit([&] {

@@ -121,6 +121,31 @@ TEST_F(Stacks, AMediaStackFollowsTheChangesOfAVersionStackInIt) {
     EXPECT_EQ(stack.get_media(), (ids{a, b, c, y}));
 }
 
+TEST_F(Stacks, VersionsThatAnotherProgramLeftOutOfOrderAreGatheredByTheNextChange) {
+    const ids more = commit([&] { return add_media(2); });
+    const long p = more[0], q = more[1];
+    const kest::version_stack pair = commit([&] { return kest::create_version(handle(), q, p); });
+    const kest::media_stack stack = commit([&] { return pile({c, b, a, x, y, q, p}); });
+    const auto scatter = [&] {
+        sql("UPDATE media_stack_to_media_table SET media_index = 99 WHERE media_id = " + std::to_string(c));
+    };
+    scatter();
+    commit([&] { pair.reorder_media({p, q}); });
+    EXPECT_EQ(stack.get_media(), (ids{c, b, a, x, y, p, q}));
+    scatter();
+    commit([&] { item(x).remove(true); });
+    EXPECT_EQ(stack.get_media(), (ids{c, b, a, y, p, q}));
+}
+
+TEST_F(Stacks, AMediaStackThatHasEndedTakesNoMembers) {
+    commit([&] {
+        const kest::media_stack stack = pile({x, y});
+        stack.remove();
+        EXPECT_THROW(stack.set_media({x, y}), std::runtime_error);
+    });
+    EXPECT_FALSE(kest::is_media_stacked(handle(), x));
+}
+
 TEST_F(Stacks, BrokenRulesAreRefused) {
     abandon([&] {
         for (const ids& order : {ids{a, b}, ids{a, a, b}, ids{a, b, x}}) {
@@ -205,6 +230,23 @@ TEST_F(MediaRemoval, NoRowKeepsPointingAtTheItem) {
     EXPECT_EQ(sql("SELECT media_index FROM tag_to_media_table ORDER BY 1"), (rows{"0", "1", "2"}));
     EXPECT_EQ(sql("PRAGMA foreign_key_check"), rows{});
     EXPECT_THROW(item(b), std::runtime_error);
+}
+
+TEST_F(MediaRemoval, WritesOnlyTheLinksBehindTheItemAndStampsOnlyTheAlbum) {
+    const kest::tag album = commit([&] {
+        kest::tag ordered = add_tag("album", {.type_name = "album", .media_is_ordered = true});
+        ordered.set_media_order({c, y, x, b, a});
+        return ordered;
+    });
+    sql("CREATE TABLE touched (id);"
+        "CREATE TRIGGER gone AFTER DELETE ON tag_to_media_table BEGIN INSERT INTO touched VALUES "
+        "(old.media_id); END;"
+        "CREATE TRIGGER moved AFTER UPDATE ON tag_to_media_table BEGIN INSERT INTO touched VALUES "
+        "(old.media_id); END");
+    commit([&] { item(x).remove(true); });
+    EXPECT_EQ(sql("SELECT count(*) FROM touched"), rows{"3"});
+    EXPECT_EQ(stamped_tags(), ids{album.get_id()});
+    EXPECT_EQ(stamped_media(), ids{});
 }
 
 TEST_F(MediaRemoval, AnAlbumWithWrongPositionsRefusesIt) {

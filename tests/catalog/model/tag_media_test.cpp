@@ -73,6 +73,7 @@ TEST_F(Tagging, AnOrderStampsOnlyTheItemsThatCameOrWent) {
     EXPECT_EQ(album.get_ordered_media(), (ids{m[1], m[0], m[2]}));
     EXPECT_EQ(sql("SELECT media_index FROM tag_to_media_table ORDER BY 1"), (rows{"0", "1", "2"}));
     EXPECT_EQ(stamped_media(), ids{m[2]});
+    EXPECT_EQ(stamped_tags(), ids{album.get_id()});
 
     commit([&] { album.set_media_order({m[2], m[3], m[1]}); });
     EXPECT_EQ(album.get_ordered_media(), (ids{m[2], m[3], m[1]}));
@@ -100,6 +101,30 @@ TEST_F(Tagging, EachKindOfTagRefusesTheOperationsOfTheOther) {
         EXPECT_THROW_TEXT(group.set_media_order(m), std::logic_error, unordered);
         EXPECT_THROW_TEXT(group.get_ordered_media(), std::logic_error,
                           "Cannot get ordered media from an unordered tag.");
+    });
+    EXPECT_EQ(sql("SELECT * FROM tag_to_media_table"), rows{});
+}
+
+TEST_F(Tagging, ATagThatWasRemovedOrRolledBackTakesNoMedia) {
+    kest::tag tag, album;
+    const auto create_and_use = [&] {
+        tag = add_tag("tag");
+        tag.add_media(m[0]);
+        album = add_album();
+        album.append_ordered_media({m[0]});
+    };
+    const auto expect_refusals = [&] {
+        EXPECT_THROW(tag.add_media(m[1]), std::runtime_error);
+        EXPECT_THROW(album.append_ordered_media({m[1]}), std::runtime_error);
+        EXPECT_THROW(album.set_media_order({m[2]}), std::runtime_error);
+    };
+    abandon(create_and_use);
+    commit(expect_refusals);
+    commit([&] {
+        create_and_use();
+        tag.remove(true);
+        album.remove(true);
+        expect_refusals();
     });
     EXPECT_EQ(sql("SELECT * FROM tag_to_media_table"), rows{});
 }

@@ -1,6 +1,7 @@
 #include "catalog/model/tag_hierarchy_change.h"
 #include "catalog/model/tag_namespaces.h"
 #include "catalog/store/errors.h"
+#include "catalog/store/internal_connection.h"
 #include "catalog/util/metadata.h"
 #include "database/errors.h"
 #include "fixtures/catalog/catalog_test.h"
@@ -197,10 +198,28 @@ TEST_F(TagHierarchyChange, ATagCannotGoUnderItselfOrItsStoredDescendants) {
         // Parent and child swap places, while the cache still shows a1 under a.
         a.set_children({a2});
         a1.set_children({leaf, a});
+        a2.set_children({});
         top.set_children({a1, b, c});
         kest::finish_tag_hierarchy_change(handle());
         EXPECT_EQ(a1.get_all_descendant_ids(), ids_of({leaf, a, a2}));
     });
+}
+
+TEST_F(TagHierarchyChange, ADetachedTagIsBackInItsPlaceAfterARollbackOrAnUndo) {
+    const auto detach = [&] {
+        b.set_children({});
+        kest::lock_connection(handle()).tag_changes.drop_cached(b1.get_id());  // as a full cache does
+        EXPECT_FALSE(base(b1).has_parent());
+    };
+    kest::begin_tag_hierarchy_change(handle(), top);
+    abandon(detach);
+    EXPECT_EQ(base(b1).get_parent_id(), b.get_id());
+
+    kest::transaction writing(handle());
+    writing.begin(dbl::undo_mode::logged);
+    detach();
+    writing.end_with_undo()->undo();
+    EXPECT_EQ(base(b1).get_parent_id(), b.get_id());
 }
 
 TEST_F(TagHierarchyChange, ChildrenAreSetOnlyInTheNamespaceOfTheLatestBegin) {

@@ -81,7 +81,9 @@ TEST_F(Volumes, TheHostSetsClearsAndRemovesARoot) {
     kest::set_volume_root_path(handle(), card, "F:");
     kest::set_volume_root_path(handle(), card, "");
     EXPECT_EQ(full_path(card), "F:/a.jpg");
+    const auto& roots_before = kest::get_volume_root_paths(handle());
     kest::clear_volume_root_path(handle(), card);
+    EXPECT_EQ(roots_before.at(card), "F:");
     EXPECT_EQ(full_path(card), "/a.jpg");
     EXPECT_TRUE(kest::has_volume_root_path(handle(), card));
     kest::remove_volume_root_path(handle(), card);

@@ -164,8 +164,14 @@ TEST_F(CatalogTransaction, ItsBeginEmptiesTheCachesOnlyAfterTheCommitOfAnotherPr
     commit_nothing();
     EXPECT_EQ(album().get_name(), "Album");
 
-    rename_behind_our_back(6);
-    abandon([&] { EXPECT_EQ(album().get_name(), "Theirs"); });
+    const long volume = commit([&] { return add_and_cache_settings(); });
+    kest::remove_volume_root_path(handle(), volume);
+    sql("DELETE FROM metadata_description_table; DELETE FROM rendition_description_table WHERE id != 0");
+    rename_behind_our_back(7);
+    abandon([&] {
+        EXPECT_EQ(album().get_name(), "Theirs");
+        expect_settings_gone(volume);
+    });
     EXPECT_TRUE(kest::has_volume_root_path(handle(), 900));
 }
 
@@ -179,6 +185,28 @@ TEST_F(CatalogTransaction, NoticesAnotherProcessThatTookTheIdOfAFailedCommit) {
     album();
     rename_behind_our_back(4);
     abandon([&] { EXPECT_EQ(album().get_name(), "Theirs"); });
+}
+
+TEST_F(CatalogTransaction, AnEndThatIsTriedAgainKeepsItsChangeIdAndItsMarks) {
+    kest::transaction writing(handle());
+    writing.begin(dbl::undo_mode::logged);
+    album().set_name("Renamed");
+    {
+        const dbl::sqlite_database other(catalog_path());
+        const dbl::query_iterator reading =
+            dbl::select_value(other, "SELECT id FROM tag_table", dbl::column_type::of<long>()).run();
+        EXPECT_THROW(writing.end_with_undo(), dbl::database_busy_error);
+        EXPECT_THROW(writing.end_with_undo(), dbl::database_busy_error);
+    }
+    const ids added_between = add_media(1);
+    const qrx::undo_object undo = writing.end_with_undo();
+    EXPECT_EQ(change_id(), 4);
+    EXPECT_EQ(album().get_change_id(), 4);
+    EXPECT_EQ(stamped_media(), added_between);
+
+    undo->undo();
+    EXPECT_EQ(album().get_name(), "Album");
+    EXPECT_EQ(stamped_tags(), ids{album_id_});
 }
 
 using CatalogUndo = CatalogTransaction;
@@ -229,6 +257,31 @@ TEST_F(CatalogUndo, TakesDescriptionsAndVolumeRootsAlong) {
     expect_settings_gone(volume);
     undo->redo();
     EXPECT_EQ(kest::get_volume_root_path(handle(), volume), "D:");
+}
+
+TEST_F(CatalogUndo, OrARollbackOfTheFirstReadingOfTheRootsSparesOneThatIsSetLater) {
+    abandon([&] { add_media(1); });
+    kest::set_volume_root_path(handle(), volume_id(), "E:");
+    EXPECT_EQ(kest::volume_full_path(handle(), volume_id(), "/a.jpg"), "E:/a.jpg");
+
+    reopen();
+    const qrx::undo_object undo = commit_with_undo([&] { add_media(1); });
+    kest::set_volume_root_path(handle(), volume_id(), "F:");
+    undo->undo();
+    EXPECT_EQ(kest::volume_full_path(handle(), volume_id(), "/a.jpg"), "F:/a.jpg");
+}
+
+TEST_F(CatalogUndo, OfAChangeOfKindBringsBackARootThatWasNeverRead) {
+    sql("INSERT INTO volume_table VALUES (900, '', '1234', 'D:', 'builtin_drive')");
+    const qrx::undo_object undo = commit_with_undo([&] {
+        kest::update_volume(handle(),
+                            {.serial = "1234", .type = kest::volume_type::removable_drive, .id = 900});
+    });
+    undo->undo();
+    undo->redo();
+    EXPECT_EQ(kest::volume_full_path(handle(), 900, "/a.jpg"), "/a.jpg");
+    undo->undo();
+    EXPECT_EQ(kest::volume_full_path(handle(), 900, "/a.jpg"), "D:/a.jpg");
 }
 
 TEST_F(CatalogUndo, ThatMeetsALaterChangeTakesNoChangeId) {
