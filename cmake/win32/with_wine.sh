@@ -47,9 +47,8 @@ runtime_folder_of() {
 if ! wine --version &>/dev/null; then
     if [ ! -x "$emulation/usr/bin/qemu-i386" ] && ! fetch_emulator 2>"$folder/emulation.log"; then
         cat "$folder/emulation.log" >&2
-        announce "This kernel cannot run 32-bit programs, and no emulator could be fetched." \
-            "THE WINDOWS BUILD WAS NOT RUN: ${*:2}"
-        exit 0
+        announce "Wine does not start, and no emulator could be fetched. The Windows build cannot be run."
+        exit 1
     fi
     announce "This kernel cannot run 32-bit programs, so Wine runs under QEMU."
     use_emulator

@@ -15,12 +15,12 @@ struct timer::impl {
 void timer::start(std::string_view name, std::string_view subject) {
     const dbl::cow_ptr<std::string> key(lmg_util::concat(name, subject));
     impl_ = std::make_shared<impl>(impl{key, key});
-    timer_registry::of_this_thread().start(*impl_->key, impl_->display_name);
+    timer_registry::instance().start(*impl_->key, impl_->display_name);
 }
 
 void timer::stop() noexcept {
     try {
-        timer_registry::of_this_thread().stop(*impl_->key);
+        timer_registry::instance().stop(*impl_->key);
     } catch (const std::bad_alloc&) {
         // A lost sample is no reason to fail the work that was timed.
     }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -24,10 +26,14 @@ struct timer_collector {
     std::size_t starts = 0;
 };
 
-/// The collectors of one thread. They are held weakly, so each may end at any time and on any thread.
+/// The collectors of all threads; each operation concerns those of the thread that calls it. They are held
+/// weakly, so each may end at any time and on any thread.
+///
+/// There is not one registry for each thread, as MinGW may free a thread's storage before it runs the
+/// destructors in it.
 class timer_registry {
 public:
-    static timer_registry& of_this_thread();
+    static timer_registry& instance();
 
     /// A new collector, which takes part for as long as the caller keeps it.
     std::shared_ptr<timer_collector> add_collector();
@@ -36,7 +42,10 @@ public:
     void stop(const std::string& key);
 
 private:
-    std::vector<std::weak_ptr<timer_collector>> collectors_;
+    std::vector<std::shared_ptr<timer_collector>> own_collectors();
+
+    std::mutex mutex_;
+    std::multimap<std::uint64_t, std::weak_ptr<timer_collector>> collectors_;  // by the thread's number
 };
 
 }  // namespace nub

@@ -48,7 +48,7 @@ void write_record(std::ostream& out, const std::string& key, const timer_record&
 
 timer_statistics::timer_statistics(std::string name)
     : name_(std::move(name)),
-      collector_(is_timing_enabled() ? timer_registry::of_this_thread().add_collector() : nullptr) {}
+      collector_(is_timing_enabled() ? timer_registry::instance().add_collector() : nullptr) {}
 
 void timer_statistics::restart() {
     if (is_collecting()) {

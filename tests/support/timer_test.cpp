@@ -1,7 +1,10 @@
 #include "support/timer.h"
 
+#include <atomic>
 #include <chrono>
+#include <optional>
 #include <thread>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -60,6 +63,27 @@ TEST_F(TimingOn, ATimerCountsForEveryCollectorAliveOnItsThread) {
                 ::testing::AllOf(::testing::Gt(20), ::testing::Lt(20'000)));
     EXPECT_DOUBLE_EQ(outer.average_time("insert into tags"), outer.total_time("insert into tags") / 2);
     EXPECT_EQ(outer.average_time("never run"), 0);
+}
+
+TEST_F(TimingOn, ThreadsMayEndTogetherAndLeaveNothingToTheirSuccessors) {
+    constexpr int threads = 8;
+    std::optional<nub::timer_statistics> of_an_ended_thread;
+    std::thread([&] { of_an_ended_thread.emplace(); }).join();
+    for (int round = 0; round < 50; ++round) {
+        std::atomic<int> done = 0;  // MinGW's std::latch now and then fails to wake a thread
+        std::vector<std::jthread> running(threads);
+        for (std::jthread& each : running) {
+            each = std::jthread([&] {
+                nub::timer_statistics own;
+                run_timer("step");
+                EXPECT_EQ(own.run_count("step"), 1U);
+                for (++done; done < threads;) {
+                    std::this_thread::sleep_for(1ms);
+                }
+            });
+        }
+    }
+    EXPECT_EQ(of_an_ended_thread->run_count("step"), 0U);
 }
 
 TEST_F(TimingOn, TheReportEndsWithTheKeysThatTookLongest) {

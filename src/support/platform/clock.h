@@ -11,6 +11,9 @@ std::int64_t read_counter() noexcept;
 /// The steps of that counter in one second.
 std::int64_t counter_frequency() noexcept;
 
+/// The whole seconds since 1970 began in UTC.
+std::int64_t read_utc_seconds() noexcept;
+
 /// A date and a time of day as people write them: January is month 1.
 struct calendar_time {
     int year, month, day, hour, minute, second;

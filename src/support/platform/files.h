@@ -27,7 +27,7 @@ file_contents read_file(std::string_view path);
 bool create_folder(std::string_view path);
 
 /// Creates or replaces the file, whole or not at all: the bytes are on the disk before they take its name.
-/// False leaves the folder as it was.
+/// False leaves the folder as it was. Where an open file cannot be replaced, this waits half a second for it.
 [[nodiscard]] bool replace_file(std::string_view path, std::string_view bytes);
 
 }  // namespace platform

@@ -1,5 +1,8 @@
 #include <windows.h>
 
+#include <thread>
+#include <utility>
+
 #include <gmock/gmock.h>
 
 #include "fixtures/sandbox.h"
@@ -8,6 +11,10 @@
 #include "support/platform/win32/handle.h"
 #include "support/text/unicode.h"
 #include "support/time_zone.h"
+#include "support/utc_now.h"
+
+/// This program's entry for the call in its table of imports.
+extern "C" void(WINAPI* imported_system_time)(FILETIME*) __asm__("__imp__GetSystemTimeAsFileTime@4");
 
 namespace {
 
@@ -31,6 +38,38 @@ TEST(Win32, AFileThatAnotherHoldsIsNeitherReadNorReplaced) {
     EXPECT_EQ(platform::read_file(path).status, platform::read_status::unreadable);
     EXPECT_FALSE(platform::replace_file(path, "new"));
     EXPECT_THAT(lmg_util::list_folder(sandbox.folder()), ::testing::UnorderedElementsAre(".", "..", "held"));
+}
+
+TEST(Win32, AFileThatAnotherHoldsOnlyBrieflyIsReplaced) {
+    const fixtures::sandbox sandbox;
+    const std::string path = sandbox.path("held");
+    platform::scoped_handle holder = platform::create_new_file(utf8_to_utf16(path), FILE_ATTRIBUTE_NORMAL);
+    const std::size_t entries_without_draft = lmg_util::list_folder(sandbox.folder()).size();
+    const std::jthread scanner([&](const std::stop_token& test) {
+        while (!test.stop_requested() &&
+               lmg_util::list_folder(sandbox.folder()).size() == entries_without_draft) {
+        }
+        ::Sleep(100);
+        holder.reset();
+    });
+
+    ASSERT_TRUE(platform::replace_file(path, "new"));
+    EXPECT_EQ(fixtures::read_file(path), "new");
+}
+
+void WINAPI noon_in_2040(FILETIME* time) {
+    const SYSTEMTIME noon{2040, 7, 0, 1, 12, 0, 5, 999};
+    ::SystemTimeToFileTime(&noon, time);
+}
+
+TEST(Win32, TheClockGoesOnAfter2038) {
+    DWORD protection = 0;
+    ASSERT_TRUE(::VirtualProtect(&imported_system_time, sizeof(void*), PAGE_READWRITE, &protection));
+    const auto real = std::exchange(imported_system_time, noon_in_2040);
+    const ptime now = lmg_util::utc_now();
+    imported_system_time = real;
+
+    EXPECT_TRUE(now == ptime({2040, 7, 1}, {12, 0, 5})) << now.date().year();
 }
 
 TEST(Win32, LocalTimeDiffersFromUtcByTheBiasOfTheZone) {

@@ -48,6 +48,12 @@ std::int64_t counter_frequency() noexcept {
     return counter::duration(std::chrono::seconds(1)).count();
 }
 
+std::int64_t read_utc_seconds() noexcept {
+    return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now())
+        .time_since_epoch()
+        .count();
+}
+
 std::optional<calendar_time> to_utc(const calendar_time& local) {
     return convert(local, ::mktime, ::gmtime_r);
 }

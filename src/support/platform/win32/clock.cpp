@@ -37,6 +37,16 @@ std::int64_t counter_frequency() noexcept {
     return frequency.QuadPart;
 }
 
+// Not by std::chrono::system_clock, which in this run-time goes through 32-bit seconds and ends in 2038.
+std::int64_t read_utc_seconds() noexcept {
+    constexpr std::int64_t ticks_per_second = 10'000'000;
+    constexpr std::int64_t seconds_from_1601_to_1970 = 11'644'473'600;
+    FILETIME now;
+    ::GetSystemTimeAsFileTime(&now);
+    const std::int64_t ticks = std::int64_t{now.dwHighDateTime} << 32 | now.dwLowDateTime;
+    return ticks / ticks_per_second - seconds_from_1601_to_1970;
+}
+
 std::optional<calendar_time> to_utc(const calendar_time& local) {
     return convert(local, ::TzSpecificLocalTimeToSystemTime);
 }

@@ -18,6 +18,22 @@ bool write_to_disk(const scoped_handle& file, std::string_view bytes) {
            count == bytes.size() && ::FlushFileBuffers(file.get());
 }
 
+/// A virus scanner or an indexer may have either file open for a moment.
+bool move_over(const std::wstring& from, const std::wstring& to) {
+    constexpr DWORD pause_ms = 25;
+    constexpr int most_pauses = 20;
+    for (int pauses = 0;; ++pauses) {
+        if (::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            return true;
+        }
+        const DWORD error = ::GetLastError();
+        if ((error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED) || pauses == most_pauses) {
+            return false;
+        }
+        ::Sleep(pause_ms);
+    }
+}
+
 }  // namespace
 
 std::optional<std::string> native_path(std::string_view path) {
@@ -64,8 +80,7 @@ bool replace_file(std::string_view path, std::string_view bytes) {
     }
     const bool written = write_to_disk(draft, bytes);
     draft.reset();
-    if (!written || !::MoveFileExW(draft_path.c_str(), system_path(target).c_str(),
-                                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (!written || !move_over(draft_path, system_path(target))) {
         ::DeleteFileW(draft_path.c_str());
         return false;
     }
