@@ -50,13 +50,14 @@ long create_album(const connection_handle& catalog, const selection_entry& entry
 
 void mark_album(const connection_handle& catalog, const selection_entry& entry,
                 const online_album_map& online_albums) {
-    const kest::tag before = kest::get_tag(catalog, entry.local_id.value());
-    const long id = before.get_id();
     const auto listed = entry.online_id.empty() ? online_albums.end() : online_albums.find(entry.online_id);
     const TagInfo online = listed != online_albums.end() ? listed->second : TagInfo();
 
+    // Looked up only once the begin has seen what other programs have committed.
     kest::transaction marking(catalog);
     marking.begin();
+    const kest::tag before = kest::get_tag(catalog, entry.local_id.value());
+    const long id = before.get_id();
     set_sync_status(catalog, id, online.readOnly ? sync_status::marked_read_only : entry.status);
     if (online.readOnly) {
         set_tag_metadata(catalog, identifiers::acl_public, metadata_type::string_type, id, "r");
@@ -74,9 +75,9 @@ void mark_album(const connection_handle& catalog, const selection_entry& entry,
 }
 
 void unmark_album(const connection_handle& catalog, long tag_id) {
+    kest::transaction unmarking(catalog);
+    unmarking.begin();
     if (is_tag(catalog, tag_id)) {
-        kest::transaction unmarking(catalog);
-        unmarking.begin();
         set_sync_status(catalog, tag_id, sync_status::unmarked);
         unmarking.end();
     }

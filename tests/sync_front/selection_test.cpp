@@ -174,6 +174,29 @@ TEST_F(Selection, AFailedEntryIsReportedAndTheNextStillApplied) {
     EXPECT_THAT(tandry_.tags, IsEmpty());
 }
 
+TEST_F(Selection, AGroupThatAnotherProgramRemovesMidwayGetsNoMark) {
+    for (const auto& [status, result] : {std::pair("1", unknown_error), std::pair("0", no_error)}) {
+        const long id = add_album("G", collection_group_tag_type);
+        // Making the album inside it leaves the group in this connection's cache.
+        tandry_.on_call = [&](std::string_view operation) {
+            if (operation == "create_or_replace_sync_tag_info") {
+                commit([&] {
+                    const kest::tag removed = kest::get_tag(handle(), id);
+                    removed.get_children().at(0).remove(true);
+                    removed.remove(true);
+                });
+            }
+        };
+        EXPECT_EQ(save(group(to_string(id), "", "2", album("", "A", "1", "on-a")) +
+                       album(to_string(id), "", status)),
+                  result)
+            << status;
+        EXPECT_EQ(sql("SELECT count(*) FROM tag_to_metadata_table WHERE tag_id = " + to_string(id)),
+                  fixtures::rows{"0"})
+            << status;
+    }
+}
+
 TEST_F(Selection, AGroupThatCannotBeMadeDoesNotHoldUpALocalOneInsideIt) {
     const std::string local = to_string(add_album("Local", collection_group_tag_type));
     const std::string inside = group(local, "", "2", group("", "G", "0", album("", "A", "1")));
