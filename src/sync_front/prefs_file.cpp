@@ -32,7 +32,9 @@ public:
     pref_file(std::string_view catalog_folder, std::string_view user_id)
         : folder_(concat(catalog_folder, "syncdb\\")), path_(concat(folder_, user_id, ".pref")) {}
 
-    platform::file_contents read() const { return platform::read_file(path_); }
+    platform::file_contents read() const {
+        return platform::read_file(path_, platform::read_extent::first_line);
+    }
 
     bool write(std::string_view text) const {
         platform::create_folder(folder_);
@@ -61,8 +63,7 @@ std::string read_pref_file(std::string_view catalog_folder) {
         const pref_file file(catalog_folder, user_id);
         const auto [status, text] = file.read();
         if (!text.empty()) {
-            const std::size_t line_feed = text.find('\n');
-            return line_feed == std::string::npos ? text : text.substr(0, line_feed + 1);
+            return text;
         }
         if (status != platform::read_status::unreadable) {
             file.write(default_prefs_text);

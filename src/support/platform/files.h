@@ -17,11 +17,15 @@ enum class read_status { read, missing, unreadable };
 
 struct file_contents {
     read_status status;
-    /// Empty unless the file was read to its end.
+    /// Empty unless the extent was read whole.
     std::string bytes{};
 };
 
-file_contents read_file(std::string_view path);
+/// A first line keeps its line feed; a file without one is its first line.
+enum class read_extent { whole_file, first_line };
+
+/// Reads no further than the extent.
+file_contents read_file(std::string_view path, read_extent extent = read_extent::whole_file);
 
 /// Creates one folder inside an existing one. False when it was not created, as when it is there already.
 bool create_folder(std::string_view path);

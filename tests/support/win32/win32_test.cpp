@@ -7,6 +7,7 @@
 
 #include "fixtures/sandbox.h"
 #include "support/files.h"
+#include "support/guid.h"
 #include "support/platform/files.h"
 #include "support/platform/win32/handle.h"
 #include "support/text/unicode.h"
@@ -55,6 +56,30 @@ TEST(Win32, AFileThatAnotherHoldsOnlyBrieflyIsReplaced) {
 
     ASSERT_TRUE(platform::replace_file(path, "new"));
     EXPECT_EQ(fixtures::read_file(path), "new");
+}
+
+// Past the first line, a pipe whose other end is still open has nothing to read yet.
+TEST(Win32, AFirstLineIsReadNoFurther) {
+    const std::wstring name =
+        LR"(\\.\pipe\kova-)" + utf8_to_utf16(lmg_util::guid_to_string(lmg_util::create_guid()));
+    const platform::scoped_handle pipe = platform::adopt(::CreateNamedPipeW(
+        name.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096, 0, nullptr));
+    const platform::scoped_handle read = platform::adopt(::CreateEventW(nullptr, true, false, nullptr));
+    ASSERT_TRUE(pipe && read);
+    const std::jthread writer([&] {
+        constexpr std::string_view text = "first\nmore to come";
+        DWORD count = 0;
+        ::ConnectNamedPipe(pipe.get(), nullptr);
+        ::WriteFile(pipe.get(), text.data(), text.size(), &count, nullptr);
+        ::WaitForSingleObject(read.get(), 5000);
+        ::DisconnectNamedPipe(pipe.get());
+    });
+
+    const platform::file_contents line =
+        platform::read_file(utf16_to_utf8(name), platform::read_extent::first_line);
+    ::SetEvent(read.get());
+    EXPECT_EQ(line.status, platform::read_status::read);
+    EXPECT_EQ(line.bytes, "first\n");
 }
 
 void WINAPI noon_in_2040(FILETIME* time) {

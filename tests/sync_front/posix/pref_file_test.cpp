@@ -1,6 +1,8 @@
 #include <filesystem>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "fixtures/posix/file_size_limit.h"
 #include "sync_front/front_test.h"
@@ -26,6 +28,20 @@ TEST_F(PrefFile, ThatCannotBeReadIsNotReplacedByTheDefaults) {
     EXPECT_TRUE(KOVA::GetSyncPrefs(prefs, sandbox_.folder()));
     EXPECT_TRUE(prefs.askBeforeDelete);
     EXPECT_TRUE(std::filesystem::is_socket(pref_path()));
+}
+
+// Past the first line, a pipe that is still open for writing has nothing to read yet.
+TEST_F(PrefFile, IsReadNoFurtherThanItsFirstLine) {
+    std::filesystem::create_directory(sandbox_.path("syncdb"));
+    ASSERT_EQ(::mkfifo(pref_path().c_str(), S_IRUSR | S_IWUSR), 0);
+    const int writer = ::open(pref_path().c_str(), O_RDWR);
+    const std::string text = "<syncon value = \"true\"/>\n<more to come";
+    ASSERT_EQ(::write(writer, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+
+    KOVA::SyncPrefs prefs;
+    EXPECT_TRUE(KOVA::GetSyncPrefs(prefs, sandbox_.folder()));
+    ::close(writer);
+    EXPECT_TRUE(prefs.syncOn);
 }
 
 }  // namespace

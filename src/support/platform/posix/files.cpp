@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include "support/platform/file_blocks.h"
 #include "support/platform/path_text.h"
 #include "support/platform/posix/descriptor.h"
 #include "support/platform/posix/system_path.h"
@@ -33,7 +34,7 @@ std::optional<std::string> native_path(std::string_view path) {
     return is_usable_path(path) ? std::optional(system_path(path)) : std::nullopt;
 }
 
-file_contents read_file(std::string_view path) {
+file_contents read_file(std::string_view path, read_extent extent) {
     // Without O_NONBLOCK, opening a pipe would wait for a writer.
     const descriptor file(native_path(path).value_or(""), O_RDONLY | O_NONBLOCK);
     if (!file.is_open()) {
@@ -45,7 +46,9 @@ file_contents read_file(std::string_view path) {
         if (count < 0) {
             return {read_status::unreadable};
         }
-        bytes.append(block.data(), static_cast<std::size_t>(count));
+        if (take_block(bytes, {block.data(), static_cast<std::size_t>(count)}, extent)) {
+            break;
+        }
     }
     return {read_status::read, std::move(bytes)};
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "support/platform/file_blocks.h"
 #include "support/platform/path_text.h"
 #include "support/platform/uuid.h"
 #include "support/platform/win32/handle.h"
@@ -40,7 +41,7 @@ std::optional<std::string> native_path(std::string_view path) {
     return is_usable_path(path) ? std::optional(utf16_to_utf8(system_path(path))) : std::nullopt;
 }
 
-file_contents read_file(std::string_view path) {
+file_contents read_file(std::string_view path, read_extent extent) {
     if (!is_usable_path(path)) {
         return {read_status::missing};
     }
@@ -54,10 +55,9 @@ file_contents read_file(std::string_view path) {
     std::string bytes;
     std::array<char, 16384> block;
     for (DWORD count = 0; ::ReadFile(file.get(), block.data(), block.size(), &count, nullptr);) {
-        if (count == 0) {
+        if (count == 0 || take_block(bytes, {block.data(), count}, extent)) {
             return {read_status::read, std::move(bytes)};
         }
-        bytes.append(block.data(), count);
     }
     return {read_status::unreadable};
 }
