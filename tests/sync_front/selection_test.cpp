@@ -205,6 +205,22 @@ TEST_F(Selection, AGroupThatCannotBeMadeDoesNotHoldUpALocalOneInsideIt) {
                                       "G/A collection 1"));
 }
 
+TEST_F(Selection, AGroupThatCouldNotBeMadeIsTriedAgainForTheNextAlbumInIt) {
+    const std::string local = to_string(add_album("Local"));
+    sql("CREATE TRIGGER refuse BEFORE UPDATE ON tag_table WHEN new.name = 'G' "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    tandry_.on_call = [&](std::string_view operation) {
+        if (operation == "create_or_replace_sync_tag_info") {
+            sql("DROP TRIGGER refuse");
+        }
+    };
+    EXPECT_EQ(save(group("", "G", "0",
+                         album("", "A", "1") + album(local, "", "1", "on-local") + album("", "B", "1"))),
+              unknown_error);
+    EXPECT_THAT(albums(), ElementsAre("collection_ns/Local collection 1",
+                                      "collection_ns/G collection_group -", "G/B collection 1"));
+}
+
 TEST_F(Selection, ALockThatComesAfterTheOpeningIsReported) {
     const std::string id = to_string(add_album("A"));
     const dbl::database_connection other_writer = kest::get_database(handle());

@@ -5,6 +5,7 @@
 #include "catalog/model/volume_paths.h"
 #include "catalog/store/errors.h"
 #include "catalog/store/query.h"
+#include "catalog/store/read_transaction.h"
 #include "database/errors.h"
 #include "database/sqlite/sqlite_database.h"
 #include "fixtures/catalog/catalog_test.h"
@@ -124,6 +125,13 @@ TEST_F(CatalogTransaction, ARollbackTakesTheCachesBackAndLeavesItsMarksForTheNex
     EXPECT_EQ(album().get_change_id(), 4);
 }
 
+TEST_F(CatalogTransaction, TheCommitOfAnotherProcessAlsoDropsTheMarksThatARollbackLeft) {
+    abandon([&] { album().set_name("Lost"); });
+    rename_behind_our_back(7);
+    commit_nothing();
+    EXPECT_EQ(album().get_change_id(), 3);
+}
+
 TEST_F(CatalogTransaction, VolumeRootsFirstReadInsideARollbackAreReadAgain) {
     sql("INSERT INTO volume_table VALUES (900, '', '1234', 'D:', 'builtin_drive')");
     reopen();
@@ -173,6 +181,17 @@ TEST_F(CatalogTransaction, ItsBeginEmptiesTheCachesOnlyAfterTheCommitOfAnotherPr
         expect_settings_gone(volume);
     });
     EXPECT_TRUE(kest::has_volume_root_path(handle(), 900));
+}
+
+TEST_F(CatalogTransaction, AReadingOneTakesNoWriteLockAndSeesWhatWasCommitted) {
+    const dbl::sqlite_database other(catalog_path());
+    dbl::query(other, "BEGIN IMMEDIATE").execute();
+    dbl::query(other, "UPDATE tag_table SET name = 'Uncommitted'").execute();
+    {
+        const kest::read_transaction reading(handle());
+        EXPECT_EQ(album().get_name(), "Album");
+    }
+    dbl::query(other, "ROLLBACK").execute();
 }
 
 TEST_F(CatalogTransaction, NoticesAnotherProcessThatTookTheIdOfAFailedCommit) {

@@ -1,6 +1,13 @@
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include <dlfcn.h>
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "fixtures/posix/environment.h"
 #include "fixtures/posix/file_size_limit.h"
@@ -13,7 +20,40 @@
 
 namespace {
 
+/// While set, what each file held when it was synced, under the name that it had then.
+std::vector<std::pair<std::string, std::string>>* synced_files = nullptr;
+
+}  // namespace
+
+// Stands in for the system's call in this program.
+extern "C" int fsync(int descriptor) {
+    static const auto system_fsync = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
+    if (synced_files != nullptr) {
+        const std::string link = "/proc/self/fd/" + std::to_string(descriptor);
+        const std::string path = std::filesystem::read_symlink(link).string();
+        synced_files->emplace_back(path,
+                                   std::filesystem::is_regular_file(link) ? fixtures::read_file(link) : "");
+    }
+    return system_fsync(descriptor);
+}
+
+namespace {
+
 namespace fs = std::filesystem;
+
+/// Runs the work in a child process as a user whom permissions bind, since they do not bind the superuser.
+/// Its exit code: 0 when the work gives true, 1 when it gives false, 2 when there is no such user to be.
+int as_ordinary_user(const std::function<bool()>& work) {
+    constexpr uid_t nobody = 65534;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool is_ordinary = ::geteuid() != 0 || (::setgid(nobody) == 0 && ::setuid(nobody) == 0);
+        ::_exit(!is_ordinary ? 2 : work() ? 0 : 1);
+    }
+    int status = 0;
+    return ::waitpid(child, &status, 0) == child && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 using boost::posix_time::ptime;
 using fixtures::read_file;
 using fixtures::write_file;
@@ -64,6 +104,38 @@ TEST_F(Posix, AReplacedFileKeepsItsPermissionsAndTheLinkToIt) {
 
     EXPECT_EQ(read_file(file), "new");
     EXPECT_EQ(fs::status(file).permissions(), private_file);
+}
+
+TEST_F(Posix, AReplacementIsOnTheDiskBeforeItTakesTheName) {
+    write_file(file, "old");
+    std::vector<std::pair<std::string, std::string>> synced;
+    synced_files = &synced;
+    const bool replaced = platform::replace_file(file, "new");
+    synced_files = nullptr;
+
+    ASSERT_TRUE(replaced);
+    const fs::path folder = fs::path(sandbox.folder()).parent_path();
+    ASSERT_EQ(synced.size(), 2U);
+    EXPECT_EQ(fs::path(synced[0].first).parent_path(), folder);
+    EXPECT_EQ(fs::path(synced[0].first).extension(), ".tmp");
+    EXPECT_EQ(synced[0].second, "new");
+    EXPECT_EQ(synced[1].first, folder) << "the folder, which now holds the new name";
+}
+
+TEST_F(Posix, AFileProtectedFromWritingIsNotReplaced) {
+    const std::string writable = sandbox.path("writable");
+    write_file(file, "old");
+    write_file(writable, "old");
+    fs::permissions(sandbox.folder(), fs::perms::all);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(writable, fs::perms::all);
+
+    EXPECT_EQ(as_ordinary_user([&] {
+                  return platform::replace_file(writable, "new") && !platform::replace_file(file, "new");
+              }),
+              0);
+    EXPECT_EQ(read_file(file), "old");
+    EXPECT_EQ(read_file(writable), "new");
 }
 
 TEST_F(Posix, AListingLeavesOutNamesThatNoPathCouldReach) {
