@@ -48,9 +48,12 @@ run(${CMAKE_COMMAND} --build ${WORK}/host)
 
 file(MAKE_DIRECTORY ${WORK}/catalog)
 run(${EMULATOR} ${DEMO} ${WORK}/catalog)
+# On Windows, a host must not take its command line in the ANSI code page.
+set(folder "${WORK}/Fotos Ärger 夏")
+file(RENAME ${WORK}/catalog ${folder})
 # The host has nothing but what lies beside it.
 unset(ENV{WINEPATH})
-run(${EMULATOR} ${host} ${WORK}/catalog/)
+run(${EMULATOR} ${host} ${folder}/)
 
 # The demo has marked the one album and brought in the other.
 if(NOT output MATCHES "Alps 2007[^>]*ismarkedforsync =\"1\".*wedding[^>]*ismarkedforsync =\"3\"")
