@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,14 @@ protected:
         tandry::stand_in::current() = {.sync_catalog = folder_};
     }
 
+    /// How many operations ask is_next_to_fail during the work, none of which fails.
+    static int operations_of(const std::function<void()>& work) {
+        constexpr int unreachable = std::numeric_limits<int>::max();
+        operations_to_fault = unreachable;
+        work();
+        return unreachable - std::exchange(operations_to_fault, 0);
+    }
+
     /// Needs an open transaction.
     long add_album() const {
         const auto albums = kest_util::create_or_load_ns(handle(), kest_util::collection_ns);
@@ -59,6 +69,16 @@ protected:
         ASSERT_EQ(call(), KOVA::no_error);
         const std::string truth = answer(KOVA::no_error);
 
+        // At most so many come before the catalog is open: those of the call where it finds no catalog, and
+        // those of opening it.
+        std::filesystem::remove(catalog_path());
+        KOVA::error_code without_catalog = KOVA::no_error;
+        int opening = operations_of([&] { without_catalog = KOVA::guarded(call, KOVA::unknown_error); });
+        fixtures::write_file(catalog_path(), file);
+        answer(without_catalog);
+        opening += operations_of(
+            [&] { const kest::connection catalog(kest::open_mode::must_exist, catalog_path()); });
+
         int failures_after_opening = 0;
         for (int n = 1, unspent = 0; unspent == 0; ++n) {
             fixtures::write_file(catalog_path(), file);
@@ -68,7 +88,7 @@ protected:
             const std::string given = answer(result);
             ASSERT_TRUE(result == KOVA::no_error ? given == truth : unspent == 0)
                 << "result " << result << " at operation " << n << ": " << given;
-            failures_after_opening += result == KOVA::unknown_error ? 1 : 0;
+            failures_after_opening += n > opening && result != KOVA::no_error ? 1 : 0;
         }
         EXPECT_GT(failures_after_opening, 0);
     }

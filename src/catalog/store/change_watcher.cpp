@@ -40,7 +40,8 @@ void prune_time_stamps(const connection_handle& handle, long change_id) {
     }
 }
 
-/// Row by row: dropping a temporary table of ids would abort the searches that are still being read.
+/// Row by row: creating a temporary table of ids would change the schema, which aborts a search with a
+/// subquery that is still being read.
 void stamp_rows(const connection_handle& handle, std::string_view table, const std::vector<long>& ids,
                 long change_id) {
     query_t update(lmg_util::concat("UPDATE ", table, " SET change_id = :new_id WHERE id = :id"), handle);

@@ -50,11 +50,15 @@ protected:
         return kest::add_volume(catalog, {.serial = "1234", .drive_path_if_builtin = "D:"}).id;
     }
 
-    void expect_settings_gone(long volume) const {
+    void expect_descriptions_gone() const {
         EXPECT_FALSE(kest::metadata_description_id_exists(handle(), note_id_));
         EXPECT_FALSE(kest::metadata_description_identifier_exists(handle(), "note"));
         EXPECT_FALSE(kest::rendition_description_id_exists(handle(), proxy_id_));
         EXPECT_FALSE(kest::rendition_description_identifier_exists(handle(), "proxy"));
+    }
+
+    void expect_settings_gone(long volume) const {
+        expect_descriptions_gone();
         EXPECT_FALSE(kest::has_volume_root_path(handle(), volume));
     }
 
@@ -173,13 +177,14 @@ TEST_F(CatalogTransaction, ItsBeginEmptiesTheCachesOnlyAfterTheCommitOfAnotherPr
     EXPECT_EQ(album().get_name(), "Album");
 
     const long volume = commit([&] { return add_and_cache_settings(); });
-    kest::remove_volume_root_path(handle(), volume);
     sql("DELETE FROM metadata_description_table; DELETE FROM rendition_description_table WHERE id != 0");
     rename_behind_our_back(7);
     abandon([&] {
         EXPECT_EQ(album().get_name(), "Theirs");
-        expect_settings_gone(volume);
+        expect_descriptions_gone();
     });
+    // The roots of the volumes are where this computer finds them, whoever writes the catalog.
+    EXPECT_TRUE(kest::has_volume_root_path(handle(), volume));
     EXPECT_TRUE(kest::has_volume_root_path(handle(), 900));
 }
 
