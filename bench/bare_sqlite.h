@@ -47,6 +47,14 @@ public:
         return selected;
     }
 
+    /// Runs the statement, and tells whether it selects a row.
+    template <class... Values>
+    bool selects(const Values&... values) {
+        bool found = false;
+        each([&](const statement&) { found = true; }, values...);
+        return found;
+    }
+
     int columns() const { return sqlite3_column_count(handle_.get()); }
     long long number(int column) const { return sqlite3_column_int64(handle_.get(), column); }
 
@@ -72,7 +80,9 @@ private:
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> handle_;
 };
 
-/// The catalog in a folder, open with the library's pragmas. Its commits leave the library's trace.
+/// The catalog in a folder, open with the library's pragmas. Opening checks what the library checks, and
+/// throws std::runtime_error on a file that the library would have to mend first. Its commits leave the
+/// library's trace.
 class bare_catalog {
 public:
     explicit bare_catalog(const std::string& folder);

@@ -1,5 +1,6 @@
 #include <charconv>
 #include <tuple>
+#include <utility>
 
 #include "bare_sqlite.h"
 #include "floors.h"
@@ -78,6 +79,11 @@ std::string field(std::string_view time, std::size_t position, std::size_t lengt
 }  // namespace
 
 std::string floor_settings_xml(const std::string& folder) {
+    if (!tandry::management::get_is_user_signed_in()) {
+        throw std::runtime_error("nobody is signed in");
+    }
+    const std::string online = floor_online_xml(tandry::management::get_ticket_vector());
+
     bare_catalog catalog(folder);
     catalog.begin();
     const long long sync_status = find_description(catalog, "sync:TagSyncStatus");
@@ -88,7 +94,8 @@ std::string floor_settings_xml(const std::string& folder) {
     album_lister{catalog, sync_status, xml}.list(find_albums(catalog), 1);
     catalog.prepare("END")();
     append(xml, "\n</tagnamespace>\n</tagsdata>\n<syncoptions>",
-           platform::read_file(folder + "syncdb/guest.pref").bytes, "\n</syncoptions>\n</syncsettings>");
+           platform::read_file(folder + "syncdb/guest.pref").bytes, "\n</syncoptions>\n</syncsettings>",
+           online);
     return xml;
 }
 
@@ -153,7 +160,7 @@ std::string floor_conflict_xml(const std::string& folder, const std::vector<int>
     const long long width = find_description(catalog, "tiff:ImageWidth");
     const long long height = find_description(catalog, "tiff:ImageHeight");
 
-    std::string xml = "<ManualConflictResolution><Conflicts>";
+    std::string xml;
     const auto append_name = [&](const statement& row) {
         append_escaped(xml, row.text(0).substr(row.text(0).rfind('/') + 1));
     };
@@ -162,20 +169,27 @@ std::string floor_conflict_xml(const std::string& folder, const std::vector<int>
         append(xml, "\"/><localdate value = \"", field(time, 6), "/", field(time, 4), "/", field(time, 0, 4),
                "\"/><localtime value = \"", field(time, 9), ":", field(time, 11), ":", field(time, 13));
     };
+    std::vector<std::pair<std::string, std::string>> local_sides;
     for (const int id : conflict_ids) {
         const std::string name = to_string(id);
         const long long stack = stack_of(id);
         const long long top = stack != 0 ? top_of(stack) : id;
-        append(xml, "<Conflict", name, "><kestid value = \"", name, "\" tosvalue = \"", to_string(top),
+        append(xml, "<kestid value = \"", name, "\" tosvalue = \"", to_string(top),
                "\"/><localdata><locallabel value = \"");
         path.each(append_name, top);
         date.each(append_time, top, file_date);
         append(xml, "\"/><localfilesize value = \"", to_string(integer(top, file_size)),
                "\"/><localpixel value = \"", to_string(integer(top, width)), "x",
-               to_string(integer(top, height)), "\"/></localdata>",
-               platform::read_file(online_folder + name + "/online.xml").bytes, "</Conflict", name, ">");
+               to_string(integer(top, height)), "\"/></localdata>");
+        local_sides.emplace_back(name, std::exchange(xml, {}));
     }
     catalog.prepare("END")();
+
+    xml = "<ManualConflictResolution><Conflicts>";
+    for (const auto& [name, local_side] : local_sides) {
+        append(xml, "<Conflict", name, ">", local_side,
+               platform::read_file(online_folder + name + "/online.xml").bytes, "</Conflict", name, ">");
+    }
     return xml + "</Conflicts><Deletions></Deletions></ManualConflictResolution>";
 }
 

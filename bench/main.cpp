@@ -4,9 +4,11 @@
 // line per figure. It fails when the library and a floor disagree, never because of a time.
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -54,49 +56,73 @@ struct sample {
     }
 };
 
+/// Below this the small sample holds no slide show, and its searches cost about what they cost on no media:
+/// a growth would say nothing.
+constexpr int least_media_for_growth = 10 * slide_show_interval;
+
+/// What one thing took: the time on the wall, and the CPU time of the whole process, which leaves out the
+/// waits for the disk.
+struct took {
+    double seconds;
+    double cpu_seconds;
+};
+
 template <class Work>
-double seconds_of(const Work& work) {
+took time_of(const Work& work) {
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t cpu_start = std::clock();
     work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double cpu_seconds = static_cast<double>(std::clock() - cpu_start) / CLOCKS_PER_SEC;
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), cpu_seconds};
 }
+
+/// The ratios of one thing's times to another's, each the median over the rounds.
+struct figure {
+    double ratio = 0;
+    double cpu_ratio = 0;
+};
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
 }
 
-std::pair<std::string, double> largest(const std::map<std::string, double>& figures) {
-    return *std::max_element(figures.begin(), figures.end(),
-                             [](const auto& a, const auto& b) { return a.second < b.second; });
+std::pair<std::string, double> largest(const std::map<std::string, figure>& figures) {
+    const auto found = std::max_element(figures.begin(), figures.end(), [](const auto& a, const auto& b) {
+        return a.second.ratio < b.second.ratio;
+    });
+    return {found->first, found->second.ratio};
 }
 
-/// Registers a benchmark whose rounds each time two things in turn. Its figure is the median of their ratios.
+/// Registers a benchmark whose rounds each time two things in turn.
 template <class Round>
-void compare(const std::string& name, int rounds, double& figure, Round round) {
+void compare(const std::string& name, int rounds, figure& result, Round round) {
     benchmark::RegisterBenchmark(name.c_str(),
-                                 [&figure, round](benchmark::State& state) {
+                                 [&result, round](benchmark::State& state) {
                                      std::vector<double> ratios;
+                                     std::vector<double> cpu_ratios;
                                      while (state.KeepRunning()) {
                                          const auto [measured, base] = round(ratios.empty());
-                                         state.SetIterationTime(measured);
-                                         ratios.push_back(measured / base);
+                                         state.SetIterationTime(measured.seconds);
+                                         ratios.push_back(measured.seconds / base.seconds);
+                                         cpu_ratios.push_back(measured.cpu_seconds / base.cpu_seconds);
                                      }
-                                     state.counters["ratio"] = figure = median(ratios);
+                                     result = {median(ratios), median(cpu_ratios)};
+                                     state.counters["ratio"] = result.ratio;
                                  })
         ->Iterations(rounds)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
 }
 
-void compare_with_floor(const workload& work, int rounds, const sample& large, double& ratio) {
-    compare(work.name, rounds, ratio, [work, &large](bool is_first) {
+void compare_with_floor(const workload& work, int rounds, const sample& large, figure& result) {
+    compare(work.name, rounds, result, [work, &large](bool is_first) {
         const std::string ours = large.copy("library");
         const std::string bare = large.copy("floor");
         std::string answer;
         std::string floor_answer;
-        const std::pair times{seconds_of([&] { answer = work.library(ours); }),
-                              seconds_of([&] { floor_answer = work.floor(bare); })};
+        const std::pair times{time_of([&] { answer = work.library(ours); }),
+                              time_of([&] { floor_answer = work.floor(bare); })};
         if (answer != floor_answer || (is_first && fingerprint(ours) != fingerprint(bare))) {
             throw std::runtime_error(work.name + ": the library and its floor disagree");
         }
@@ -113,13 +139,13 @@ struct search_ground {
 
     /// Building the queries and reading them to their ends. A first run starts from an empty page cache at
     /// either size; a repeated run finds its pages there only in the small catalog, which fits the cache.
-    double seconds(std::size_t index, bool first_run) const {
+    took search(std::size_t index, bool first_run) const {
         if (first_run) {
             kest::query_t("PRAGMA shrink_memory", catalog.handle()).execute();
         }
         const kest_util::search_criteria& criteria = cases[index].criteria;
         const auto implementer = kest_util::find_search_implementer(criteria.type());
-        return seconds_of([&] {
+        return time_of([&] {
             for (const auto& build : {implementer.make_query, implementer.make_query_alt}) {
                 if (const kest::query_t query = build(catalog.handle(), criteria, candidates.get_name());
                     !query.sql().empty()) {
@@ -143,7 +169,7 @@ void work_alone(const std::string& name, const std::string& folder, int media_co
         catalog.prepare("SELECT id FROM tag_table WHERE name LIKE 'Keyword %' ORDER BY id")
             .each([&](const statement& row) { known.keywords.push_back(static_cast<long>(row.number(0))); });
     }
-    (name == "import" ? photo_import(known, media_count) : settings_xml()).library(folder);
+    (name == "import" ? photo_import(known, media_count) : settings_xml(media_count)).library(folder);
     std::ifstream status("/proc/self/status");
     std::string word;
     while (status >> word && word != "VmHWM:") {
@@ -163,23 +189,27 @@ double peak_mb(const std::string& name, const sample& large) {
     return kilobytes / 1024;
 }
 
+void print_ratios(const std::string& name, const figure& measured) {
+    std::printf("%s ratio %.2f\n%s cpu_ratio %.2f\n", name.c_str(), measured.ratio, name.c_str(),
+                measured.cpu_ratio);
+}
+
 void measure(const std::string& folder, int media_count) {
     const sample small(folder + "small/", media_count / 10);
     const sample large(folder + "large/", media_count);
     const int rounds = media_count < 10'000 ? 1 : 5;
 
-    std::map<std::string, double> ratios;
+    std::map<std::string, figure> ratios;
     for (const workload& work :
-         {settings_xml(), save_selection(large.known), conflict_xml(large.known, folder + "online/"),
-          photo_import(large.known, media_count)}) {
+         {settings_xml(media_count), save_selection(large.known),
+          conflict_xml(large.known, folder + "online/"), photo_import(large.known, media_count)}) {
         compare_with_floor(work, rounds, large, ratios[work.name]);
     }
 
-    double open_growth = 0;
+    figure open_growth;
     compare("open", 20 * rounds, open_growth, [&](bool) {
         const auto open = [](const sample& on) {
-            return seconds_of(
-                [&] { const kest::connection catalog(kest::open_mode::must_exist, on.file()); });
+            return time_of([&] { const kest::connection catalog(kest::open_mode::must_exist, on.file()); });
         };
         return std::pair{open(large), open(small)};
     });
@@ -187,14 +217,14 @@ void measure(const std::string& folder, int media_count) {
     kest_util::register_search_types(1);
     const search_ground few(small);
     const search_ground many(large);
-    std::map<std::string, double> growths;
-    std::map<std::string, double> repeated_growths;
+    std::map<std::string, figure> growths;
+    std::map<std::string, figure> repeated_growths;
     for (std::size_t i = 0; i < many.cases.size(); ++i) {
         const std::string& name = many.cases[i].name;
         for (const bool first_run : {true, false}) {
             compare((first_run ? "search/" : "repeat/") + name, rounds,
                     (first_run ? growths : repeated_growths)[name], [&, i, first_run](bool) {
-                        return std::pair{many.seconds(i, first_run), few.seconds(i, first_run)};
+                        return std::pair{many.search(i, first_run), few.search(i, first_run)};
                     });
         }
     }
@@ -202,16 +232,36 @@ void measure(const std::string& folder, int media_count) {
     benchmark::RunSpecifiedBenchmarks();
     const double settings_peak = peak_mb("settings_xml", large);
     const double import_peak = peak_mb("import", large);
+    const bool grows_measurably = media_count >= least_media_for_growth;
     const auto [worst, growth] = largest(growths);
     const auto [worst_repeated, repeated_growth] = largest(repeated_growths);
-    std::printf("\nThe search that grows most is \"%s\"; when repeated, \"%s\" with %.2f.\n\n", worst.c_str(),
-                worst_repeated.c_str(), repeated_growth);
-    std::printf("settings_xml ratio %.2f\nsettings_xml peak_mb %.0f\n", ratios["settings_xml"],
-                settings_peak);
-    std::printf("save_selection ratio %.2f\n", ratios["save_selection"]);
-    std::printf("conflict_xml ratio %.2f\n", ratios["conflict_xml"]);
-    std::printf("import ratio %.2f\nimport peak_mb %.0f\n", ratios["import"], import_peak);
-    std::printf("open growth %.2f\nsearch growth %.2f\n", open_growth, growth);
+    if (grows_measurably) {
+        std::printf("\nThe search that grows most is \"%s\"; when repeated, \"%s\" with %.2f.\n",
+                    worst.c_str(), worst_repeated.c_str(), repeated_growth);
+    }
+    std::printf("\n");
+    print_ratios("settings_xml", ratios["settings_xml"]);
+    std::printf("settings_xml peak_mb %.0f\n", settings_peak);
+    print_ratios("save_selection", ratios["save_selection"]);
+    print_ratios("conflict_xml", ratios["conflict_xml"]);
+    print_ratios("import", ratios["import"]);
+    std::printf("import peak_mb %.0f\n", import_peak);
+    if (grows_measurably) {
+        std::printf("open growth %.2f\nsearch growth %.2f\n", open_growth.ratio, growth);
+    } else {
+        std::printf("open and search growth not measured below %d media\n", least_media_for_growth);
+    }
+}
+
+/// Throws std::invalid_argument, which names the text, unless all of it is a whole number.
+int media_count_of(std::string_view text) {
+    int count = 0;
+    const char* const end = text.data() + text.size();
+    if (const auto [last, error] = std::from_chars(text.data(), end, count);
+        error != std::errc() || last != end) {
+        throw std::invalid_argument(std::string(text) + " is no number of media");
+    }
+    return count;
 }
 
 }  // namespace
@@ -220,9 +270,9 @@ void measure(const std::string& folder, int media_count) {
 int main(int count, char** arguments) try {
     benchmark::Initialize(&count, arguments);
     if (count == 5 && arguments[1] == std::string_view("--alone")) {
-        bench::work_alone(arguments[2], arguments[3], std::stoi(arguments[4]));
-    } else if (count == 3 && std::stoi(arguments[2]) >= 1000) {
-        bench::measure(std::string(arguments[1]) + "/", std::stoi(arguments[2]));
+        bench::work_alone(arguments[2], arguments[3], bench::media_count_of(arguments[4]));
+    } else if (count == 3 && bench::media_count_of(arguments[2]) >= 1000) {
+        bench::measure(std::string(arguments[1]) + "/", bench::media_count_of(arguments[2]));
     } else {
         throw std::invalid_argument("give a new folder and a number of media from 1000");
     }

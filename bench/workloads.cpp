@@ -11,6 +11,7 @@
 #include "floors.h"
 #include "support/text/concat.h"
 #include "tandry/stand_in.h"
+#include "vrt/stand_in.h"
 
 namespace bench {
 namespace {
@@ -25,6 +26,25 @@ void require_success(KOVA::error_code result) {
 
 void sync_on(const std::string& folder) {
     tandry::stand_in::current() = {.sync_catalog = folder};
+}
+
+/// The user's online albums, one in ten a group and one without the title that it would be listed by. None
+/// is in a selection, so that saving one does no more than its floor does.
+void open_online_account(int media_count) {
+    namespace keys = VRT::keys;
+    VRT::stand_in::state& service = VRT::stand_in::current();
+    service = {.storage = VRT::stand_in::dictionary{{keys::storage_quota, "2147483648"},
+                                                    {keys::storage_used, to_string(media_count * 2000LL)}}};
+    for (int n = 0; n < media_count / 100; ++n) {
+        service.albums.push_back(VRT::stand_in::dictionary{
+            {keys::title, n == 1 ? "" : "Online " + to_string(n)},
+            {keys::online_id, "account-" + to_string(n)},
+            {keys::parents, n % 10 == 0 ? "" : "account-" + to_string(n / 10 * 10)},
+            {keys::kind, n % 10 == 0 ? "album group" : "album"},
+            {keys::rights, n % 3 == 0 ? "r" : "rw"},
+            {keys::privacy, n % 2 == 0 ? "public" : "private"},
+        });
+    }
 }
 
 /// A third each: albums marked, albums unmarked, and online albums brought in.
@@ -51,13 +71,14 @@ std::string to_xml(const std::vector<selected_album>& selection) {
 
 }  // namespace
 
-workload settings_xml() {
+workload settings_xml(int media_count) {
+    open_online_account(media_count);
     const auto library = [](const std::string& folder) {
         sync_on(folder);
         std::string settings;
         std::string online;
         require_success(KOVA::GetXMLForSyncPrefs(folder, settings, online, "guest"));
-        return settings;
+        return settings += online;
     };
     return {"settings_xml", library, floor_settings_xml};
 }

@@ -18,9 +18,10 @@ struct workload {
     job floor;
 };
 
-/// The sizes follow the catalog's: for 100,000 media, 1,000 entries and ids and 10,000 imported photos.
-/// `online_folder` gets the files that the conflicts refer to.
-workload settings_xml();
+/// The sizes follow the catalog's: for 100,000 media, 1,000 entries, ids and online albums, and 10,000
+/// imported photos. `online_folder` gets the files that the conflicts refer to. The listing gives the
+/// membership library's stand-in an account with those online albums, which stays for all that follows.
+workload settings_xml(int media_count);
 workload save_selection(const landmarks& known);
 workload conflict_xml(const landmarks& known, const std::string& online_folder);
 workload photo_import(const landmarks& known, int media_count);
