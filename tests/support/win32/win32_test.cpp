@@ -82,6 +82,19 @@ TEST(Win32, AFirstLineIsReadNoFurther) {
     EXPECT_EQ(line.bytes, "first\n");
 }
 
+TEST(Win32, AReadOnlyFileIsNotReplaced) {
+    const fixtures::sandbox sandbox;
+    const std::string path = sandbox.path("options");
+    fixtures::write_file(path, "old");
+    ASSERT_TRUE(::SetFileAttributesW(utf8_to_utf16(path).c_str(), FILE_ATTRIBUTE_READONLY));
+
+    EXPECT_FALSE(platform::replace_file(path, "new"));
+    EXPECT_EQ(fixtures::read_file(path), "old");
+    EXPECT_THAT(lmg_util::list_folder(sandbox.folder()),
+                ::testing::UnorderedElementsAre(".", "..", "options"));
+    ::SetFileAttributesW(utf8_to_utf16(path).c_str(), FILE_ATTRIBUTE_NORMAL);  // so that the sandbox goes
+}
+
 void WINAPI noon_in_2040(FILETIME* time) {
     const SYSTEMTIME noon{2040, 7, 0, 1, 12, 0, 5, 999};
     ::SystemTimeToFileTime(&noon, time);

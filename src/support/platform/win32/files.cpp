@@ -35,6 +35,12 @@ bool move_over(const std::wstring& from, const std::wstring& to) {
     }
 }
 
+/// MoveFileEx is not relied on to refuse such a file: Wine replaces it.
+bool is_read_only(const std::wstring& path) {
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+}
+
 }  // namespace
 
 std::optional<std::string> native_path(std::string_view path) {
@@ -68,7 +74,7 @@ bool create_folder(std::string_view path) {
 
 bool replace_file(std::string_view path, std::string_view bytes) {
     const std::string target = native_path(path).value_or("");
-    if (target.empty()) {
+    if (target.empty() || is_read_only(system_path(target))) {
         return false;
     }
     const std::string folder = target.substr(0, target.find_last_of("\\:") + 1);
