@@ -1,7 +1,9 @@
 #include <windows.h>
 
+#include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -14,8 +16,9 @@
 #include "support/time_zone.h"
 #include "support/utc_now.h"
 
-/// This program's entry for the call in its table of imports.
+// This program's entries for the calls in its table of imports.
 extern "C" void(WINAPI* imported_system_time)(FILETIME*) __asm__("__imp__GetSystemTimeAsFileTime@4");
+extern "C" BOOL(WINAPI* imported_flush)(HANDLE) __asm__("__imp__FlushFileBuffers@4");
 
 namespace {
 
@@ -80,6 +83,37 @@ TEST(Win32, AFirstLineIsReadNoFurther) {
     ::SetEvent(read.get());
     EXPECT_EQ(line.status, platform::read_status::read);
     EXPECT_EQ(line.bytes, "first\n");
+}
+
+/// What each file held when it was flushed, under the name that it had then.
+std::vector<std::pair<std::string, std::string>> flushed_files;
+BOOL(WINAPI* system_flush)(HANDLE) = nullptr;
+
+BOOL WINAPI noting_flush(HANDLE file) {
+    std::wstring name(MAX_PATH, L'\0');
+    name.resize(::GetFinalPathNameByHandleW(file, name.data(), MAX_PATH, FILE_NAME_NORMALIZED));
+    std::string bytes(4096, '\0');
+    DWORD count = 0;
+    ::SetFilePointer(file, 0, nullptr, FILE_BEGIN);
+    bytes.resize(::ReadFile(file, bytes.data(), bytes.size(), &count, nullptr) ? count : 0);
+    flushed_files.emplace_back(utf16_to_utf8(name), bytes);
+    return system_flush(file);
+}
+
+TEST(Win32, AReplacementIsOnTheDiskBeforeItTakesTheName) {
+    const fixtures::sandbox sandbox;
+    const std::string path = sandbox.path("options");
+    fixtures::write_file(path, "old");
+    DWORD protection = 0;
+    ASSERT_TRUE(::VirtualProtect(&imported_flush, sizeof(void*), PAGE_READWRITE, &protection));
+    system_flush = std::exchange(imported_flush, noting_flush);
+    const bool replaced = platform::replace_file(path, "new");
+    imported_flush = system_flush;
+
+    ASSERT_TRUE(replaced);
+    ASSERT_EQ(flushed_files.size(), 1U);
+    EXPECT_THAT(flushed_files[0].first, ::testing::EndsWith(".tmp"));
+    EXPECT_EQ(flushed_files[0].second, "new");
 }
 
 TEST(Win32, AReadOnlyFileIsNotReplaced) {
