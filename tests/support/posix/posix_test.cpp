@@ -28,11 +28,18 @@ std::vector<std::pair<std::string, std::string>>* synced_files = nullptr;
 // Stands in for the system's call in this program.
 extern "C" int fsync(int descriptor) {
     static const auto system_fsync = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
+    // Its callers do not expect it to throw.
     if (synced_files != nullptr) {
         const std::string link = "/proc/self/fd/" + std::to_string(descriptor);
-        const std::string path = std::filesystem::read_symlink(link).string();
-        synced_files->emplace_back(path,
-                                   std::filesystem::is_regular_file(link) ? fixtures::read_file(link) : "");
+        std::error_code unknown;
+        const std::string path = std::filesystem::read_symlink(link, unknown).string();
+        std::string bytes;
+        try {
+            bytes = std::filesystem::is_regular_file(link, unknown) ? fixtures::read_file(link) : "";
+        } catch (const std::exception&) {
+            bytes = "unreadable";
+        }
+        synced_files->emplace_back(path, bytes);
     }
     return system_fsync(descriptor);
 }
