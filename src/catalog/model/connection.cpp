@@ -29,7 +29,8 @@ connection::connection(open_mode mode, const std::string& path) {
         throw file_nonexistant_error("The database file " + path + " does not exist.");
     }
     try {
-        owner_ = std::make_unique<internal_connection>(path);
+        owner_ = std::make_unique<internal_connection>(
+            path, mode == open_mode::must_exist ? dbl::missing_file::refused : dbl::missing_file::created);
         handle_ = std::make_shared<internal_connection*>(owner_.get());
         ensure_stack_namespace(handle_);
         ensure_database_relative_volume(handle_);

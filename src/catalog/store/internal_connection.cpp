@@ -10,8 +10,8 @@ constexpr int cached_pages = 6000;
 
 }  // namespace
 
-internal_connection::internal_connection(const std::string& path)
-    : path_(path), database_(path, dbl::synchronous_mode::full) {
+internal_connection::internal_connection(const std::string& path, dbl::missing_file missing)
+    : path_(path), database_(path, dbl::synchronous_mode::full, missing) {
     set_cache_size(cached_pages);
     database_.set_temp_store(dbl::temp_store::memory);
     ensure_catalog_schema(database_);

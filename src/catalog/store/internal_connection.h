@@ -40,8 +40,8 @@ public:
     /// How many change ids keep their time stamp.
     static constexpr long history_length = 10000;
 
-    /// Opens the file, creating it and its schema where they are missing.
-    explicit internal_connection(const std::string& path);
+    /// Opens the file, creating its schema where it is missing, and the file too unless that is refused.
+    internal_connection(const std::string& path, dbl::missing_file missing);
 
     const dbl::database_connection& get_database() const noexcept { return database_; }
     const std::string& get_path() const noexcept { return path_; }

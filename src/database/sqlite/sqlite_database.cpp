@@ -6,8 +6,8 @@
 
 namespace dbl {
 
-sqlite_database::sqlite_database(const std::string& path, synchronous_mode mode)
-    : sqlite_database(std::make_unique<sqlite_implementer>(path)) {
+sqlite_database::sqlite_database(const std::string& path, synchronous_mode mode, missing_file missing)
+    : sqlite_database(std::make_unique<sqlite_implementer>(path, missing)) {
     const char* const level = mode == synchronous_mode::full     ? "FULL;"
                               : mode == synchronous_mode::normal ? "NORMAL;"
                                                                  : "OFF;";

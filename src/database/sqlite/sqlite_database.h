@@ -11,13 +11,16 @@ class sqlite_implementer;
 
 enum class synchronous_mode { full = 0, normal = 1, off = 2 };
 enum class temp_store { engine_default = 0, file = 1, memory = 2 };
+enum class missing_file { created, refused };
 
 /// Owns an open SQLite file, and is a connection to it. Destroying it rolls back what is open and closes
 /// every copy of the connection.
 class sqlite_database : public database_connection {
 public:
-    /// Creates the file when it is missing. Throws dbl::internal_database_error when it cannot be opened.
-    explicit sqlite_database(const std::string& path, synchronous_mode mode = synchronous_mode::full);
+    /// Throws dbl::internal_database_error when the file cannot be opened, or is missing and must not be
+    /// created.
+    explicit sqlite_database(const std::string& path, synchronous_mode mode = synchronous_mode::full,
+                             missing_file missing = missing_file::created);
     ~sqlite_database();
 
     void set_cache_size(int pages);

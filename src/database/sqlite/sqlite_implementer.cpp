@@ -14,8 +14,12 @@ namespace {
 
 constexpr int most_busy_tries = 10000;
 
-/// A connection is used by one thread at a time, so the engine need not lock it for every call.
-constexpr int open_flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+/// A connection is used by one thread at a time, so the engine need not lock it for every call. The engine's
+/// own open refuses a file that must exist, as another program may take it away after anyone has looked.
+int open_flags(missing_file missing) {
+    return SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX |
+           (missing == missing_file::created ? SQLITE_OPEN_CREATE : 0);
+}
 
 /// The name that reaches the file itself. Where its build or its host lets it, SQLite reads a name that
 /// begins with "file:" as a URI, whatever the flags say; only a relative path can begin so.
@@ -26,12 +30,13 @@ std::string file_name(std::string path) {
 }  // namespace
 
 // With sqlite3_close_v2, a result that outlives us keeps the engine's memory until it is gone, and no longer.
-sqlite_implementer::sqlite_implementer(const std::string& path) : engine_(nullptr, sqlite3_close_v2) {
+sqlite_implementer::sqlite_implementer(const std::string& path, missing_file missing)
+    : engine_(nullptr, sqlite3_close_v2) {
     const auto native_path = platform::native_path(path);
     sqlite3* handle = nullptr;
-    const int code = native_path
-                         ? sqlite3_open_v2(file_name(*native_path).c_str(), &handle, open_flags, nullptr)
-                         : SQLITE_CANTOPEN;
+    const int code =
+        native_path ? sqlite3_open_v2(file_name(*native_path).c_str(), &handle, open_flags(missing), nullptr)
+                    : SQLITE_CANTOPEN;
     engine_.reset(handle);
     if (code != SQLITE_OK) {
         const char* const reason = handle != nullptr ? sqlite3_errmsg(handle) : sqlite3_errstr(code);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "database/database_implementer.h"
+#include "database/sqlite/sqlite_database.h"
 
 struct sqlite3;
 
@@ -16,7 +17,7 @@ class sqlite_result;
 /// The back end on SQLite. Open a file through sqlite_database, which owns one.
 class sqlite_implementer final : public database_implementer {
 public:
-    explicit sqlite_implementer(const std::string& path);
+    sqlite_implementer(const std::string& path, missing_file missing);
     ~sqlite_implementer() override;
 
     bool table_exists(std::string_view name) override;

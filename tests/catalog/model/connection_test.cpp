@@ -4,6 +4,7 @@
 #include "catalog/store/schema_check.h"
 #include "database/errors.h"
 #include "fixtures/catalog/catalog_test.h"
+#include "fixtures/vanishing_files.h"
 
 namespace {
 
@@ -50,6 +51,16 @@ TEST_F(Opening, AMissingFileIsNotCreatedWhenItMustExist) {
     EXPECT_THROW_TEXT(kest::connection(kest::open_mode::must_exist, path), kest::file_nonexistant_error,
                       "The database file " + path + " does not exist.");
     EXPECT_ANY_THROW(read_file(path));
+}
+
+TEST_F(Opening, AFileThatGoesJustBeforeTheEngineOpensItIsNotCreatedWhenItMustExist) {
+    close();
+    const fixtures::vanishing_files taken_away;
+    EXPECT_THROW(kest::connection(kest::open_mode::must_exist, catalog_path()), kest::database_corrupt_error);
+    EXPECT_ANY_THROW(read_file(catalog_path()));
+
+    const kest::connection created(kest::open_mode::create_if_missing, catalog_path());
+    EXPECT_EQ(kest::query_t("SELECT version_number FROM version_table", created.handle()).first_id(), 9);
 }
 
 TEST_F(Opening, AnotherVersionIsRefused) {

@@ -1,0 +1,70 @@
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "fixtures/vanishing_files.h"
+#include "support/files.h"
+#include "sync_front/front_test.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A sync catalog that the library finds there when it looks, and cannot open when it opens it.
+class LostCatalog : public fixtures::front_test {
+protected:
+    LostCatalog() {
+        close();
+        tandry_.sync_catalog = sandbox_.path("lost/");
+        fs::create_directory(tandry_.sync_catalog);
+    }
+
+    std::string lost_path(const std::string& name = "catalog.lmg7db") const {
+        return tandry_.sync_catalog + name;
+    }
+
+    /// Each export that needs the catalog refuses it and writes nothing, after `lose` has readied the loss.
+    void expect_refused_by_every_export(const std::function<void()>& lose) const {
+        lose();
+        EXPECT_EQ(KOVA::SaveSyncPrefs("<t localid='' b='' c='' d='A' e='1' f='' g='collection'/>",
+                                      "<options/>", "ann"),
+                  KOVA::connection_not_valid);
+        EXPECT_FALSE(fs::exists(lost_path("syncdb")));
+
+        lose();
+        std::string xml;
+        EXPECT_EQ(KOVA::GetManualConflictResolutionXML({1}, {1}, xml, "", ""), KOVA::connection_not_valid);
+        EXPECT_EQ(xml, "<ManualConflictResolution><Conflicts>");
+
+        lose();
+        const listing listed = list(tandry_.sync_catalog);
+        EXPECT_EQ(listed.result, KOVA::unknown_error);
+        EXPECT_EQ(listed.settings, "");
+        EXPECT_FALSE(fs::exists(lost_path("syncdb")));
+    }
+};
+
+TEST_F(LostCatalog, ThatIsTakenAwayJustBeforeItOpensIsNotMadeAgain) {
+    const fixtures::vanishing_files taken_away;
+    expect_refused_by_every_export([&] {
+        fs::copy_file(catalog_path(), lost_path());
+        ASSERT_TRUE(lmg_util::path_exists(lost_path()));
+    });
+    EXPECT_FALSE(fs::exists(lost_path()));
+}
+
+// The system gives up after 40 links, and SQLite follows more.
+TEST_F(LostCatalog, ThatIsTheEndOfTooLongAChainOfLinksIsNotMade) {
+    std::string link = lost_path();
+    for (int number = 1; number <= 40; ++number) {
+        fs::create_symlink("link" + std::to_string(number), link);
+        link = lost_path("link" + std::to_string(number));
+    }
+    fs::create_symlink("missing", link);
+    ASSERT_TRUE(lmg_util::path_exists(lost_path()));
+
+    expect_refused_by_every_export([] {});
+    EXPECT_FALSE(fs::exists(lost_path("missing")));
+}
+
+}  // namespace
