@@ -1,3 +1,5 @@
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -11,6 +13,7 @@
 
 #include "fixtures/posix/environment.h"
 #include "fixtures/posix/file_size_limit.h"
+#include "fixtures/posix/special_files.h"
 #include "fixtures/sandbox.h"
 #include "support/files.h"
 #include "support/platform/files.h"
@@ -143,6 +146,34 @@ TEST_F(Posix, AFileProtectedFromWritingIsNotReplaced) {
               0);
     EXPECT_EQ(read_file(file), "old");
     EXPECT_EQ(read_file(writable), "new");
+}
+
+TEST_F(Posix, OnlyARegularFileIsReadOrReplaced) {
+    std::string device_refused;
+    for (const std::string_view kind : fixtures::special_files) {
+        SCOPED_TRACE(kind);
+        const std::string path = sandbox.path(kind);
+        if (!fixtures::make_special_file(kind, path)) {
+            ASSERT_EQ(kind, "device") << std::strerror(errno);
+            device_refused = std::strerror(errno);
+            continue;
+        }
+        const fs::file_type type = fs::status(path).type();
+        fs::create_symlink(path, path + " link");
+        for (const std::string& name : {path, path + " link"}) {
+            EXPECT_EQ(platform::read_file(name).status, platform::read_status::unreadable);
+            EXPECT_EQ(platform::read_file(name, platform::read_extent::first_line).status,
+                      platform::read_status::unreadable);
+            EXPECT_FALSE(platform::replace_file(name, "new"));
+        }
+        EXPECT_EQ(fs::status(path).type(), type);
+        EXPECT_TRUE(fs::is_symlink(path + " link"));
+    }
+    EXPECT_EQ(lmg_util::list_folder(sandbox.folder()).size(), device_refused.empty() ? 10U : 8U)
+        << "a draft was left";
+    if (!device_refused.empty()) {
+        GTEST_SKIP() << "No device was tried, as the system would not make one: " << device_refused;
+    }
 }
 
 TEST_F(Posix, AListingLeavesOutNamesThatNoPathCouldReach) {

@@ -15,17 +15,17 @@ namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+using file_status = struct stat;
 
-/// Gives the draft the permissions of the file that it is to replace. False when that file is protected from
-/// writing, which a rename would not heed.
-bool take_over_permissions(const descriptor& draft, const fs::path& target) {
-    struct stat status {};
+/// What is known of the file that a draft is to replace: all zero where there is none. Nothing where it must
+/// stay: it is no regular file, or it is protected from writing, and a rename would heed neither.
+std::optional<file_status> replaceable_file(const fs::path& target) {
+    file_status status{};
     if (::stat(target.c_str(), &status) != 0) {
-        return means_missing(errno);
+        return means_missing(errno) ? std::optional(file_status{}) : std::nullopt;
     }
-    // Not every file system keeps permissions.
-    ::fchmod(draft.get(), status.st_mode & ACCESSPERMS);
-    return ::access(target.c_str(), W_OK) == 0;
+    return S_ISREG(status.st_mode) && ::access(target.c_str(), W_OK) == 0 ? std::optional(status)
+                                                                          : std::nullopt;
 }
 
 }  // namespace
@@ -36,9 +36,14 @@ std::optional<std::string> native_path(std::string_view path) {
 
 file_contents read_file(std::string_view path, read_extent extent) {
     // Without O_NONBLOCK, opening a pipe would wait for a writer.
-    const descriptor file(native_path(path).value_or(""), O_RDONLY | O_NONBLOCK);
+    const descriptor file(native_path(path).value_or(""), O_RDONLY | O_NONBLOCK | O_NOCTTY);
     if (!file.is_open()) {
         return {means_missing(errno) ? read_status::missing : read_status::unreadable};
+    }
+    // A pipe or a device may end before its writer has begun, or never.
+    file_status status{};
+    if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return {read_status::unreadable};
     }
     std::string bytes;
     std::array<char, 16384> block;
@@ -61,7 +66,8 @@ bool replace_file(std::string_view path, std::string_view bytes) {
     // A symbolic link stays, and the file that it leads to is replaced.
     std::error_code error;
     const fs::path target = fs::weakly_canonical(native_path(path).value_or(""), error);
-    if (!target.has_filename()) {
+    const auto replaced = target.has_filename() ? replaceable_file(target) : std::nullopt;
+    if (!replaced) {
         return false;
     }
     const fs::path draft_path = target.parent_path() / (guid_to_string(create_guid()) + ".tmp");
@@ -69,8 +75,10 @@ bool replace_file(std::string_view path, std::string_view bytes) {
     if (!draft.is_open()) {
         return false;
     }
-    if (!take_over_permissions(draft, target) || !draft.write(bytes) || !draft.flush() ||
-        std::rename(draft_path.c_str(), target.c_str()) != 0) {
+    if (replaced->st_mode != 0) {
+        ::fchmod(draft.get(), replaced->st_mode & ACCESSPERMS);  // not every file system keeps permissions
+    }
+    if (!draft.write(bytes) || !draft.flush() || std::rename(draft_path.c_str(), target.c_str()) != 0) {
         ::unlink(draft_path.c_str());
         return false;
     }
