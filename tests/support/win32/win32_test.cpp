@@ -19,6 +19,8 @@
 // This program's entries for the calls in its table of imports.
 extern "C" void(WINAPI* imported_system_time)(FILETIME*) __asm__("__imp__GetSystemTimeAsFileTime@4");
 extern "C" BOOL(WINAPI* imported_flush)(HANDLE) __asm__("__imp__FlushFileBuffers@4");
+extern "C" BOOL(WINAPI* imported_read)(HANDLE, void*, DWORD, DWORD*,
+                                       OVERLAPPED*) __asm__("__imp__ReadFile@20");
 
 namespace {
 
@@ -61,12 +63,12 @@ TEST(Win32, AFileThatAnotherHoldsOnlyBrieflyIsReplaced) {
     EXPECT_EQ(fixtures::read_file(path), "new");
 }
 
-// Past the first line, a pipe whose other end is still open has nothing to read yet.
-TEST(Win32, AFirstLineIsReadNoFurther) {
-    const std::wstring name =
+TEST(Win32, OnlyAFileOnADiskIsReadOrReplaced) {
+    const fixtures::sandbox sandbox;
+    const std::wstring pipe_name =
         LR"(\\.\pipe\kova-)" + utf8_to_utf16(lmg_util::guid_to_string(lmg_util::create_guid()));
     const platform::scoped_handle pipe = platform::adopt(::CreateNamedPipeW(
-        name.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096, 0, nullptr));
+        pipe_name.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096, 0, nullptr));
     const platform::scoped_handle read = platform::adopt(::CreateEventW(nullptr, true, false, nullptr));
     ASSERT_TRUE(pipe && read);
     const std::jthread writer([&] {
@@ -77,11 +79,45 @@ TEST(Win32, AFirstLineIsReadNoFurther) {
         ::WaitForSingleObject(read.get(), 5000);
         ::DisconnectNamedPipe(pipe.get());
     });
-
     const platform::file_contents line =
-        platform::read_file(utf16_to_utf8(name), platform::read_extent::first_line);
+        platform::read_file(utf16_to_utf8(pipe_name), platform::read_extent::first_line);
     ::SetEvent(read.get());
-    EXPECT_EQ(line.status, platform::read_status::read);
+    EXPECT_EQ(line.status, platform::read_status::unreadable);
+
+    const std::string folder = sandbox.path("folder");
+    ASSERT_TRUE(platform::create_folder(folder));
+    for (const std::string& path : {std::string("NUL"), folder}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(platform::read_file(path).status, platform::read_status::unreadable);
+        EXPECT_FALSE(platform::replace_file(path, "new"));
+    }
+    EXPECT_THAT(lmg_util::list_folder(sandbox.folder()),
+                ::testing::UnorderedElementsAre(".", "..", "folder"));
+}
+
+/// What ReadFile has read while it stood in for the system's.
+std::size_t bytes_read = 0;
+BOOL(WINAPI* system_read)(HANDLE, void*, DWORD, DWORD*, OVERLAPPED*) = nullptr;
+
+BOOL WINAPI counting_read(HANDLE file, void* buffer, DWORD size, DWORD* count, OVERLAPPED* overlapped) {
+    const BOOL read = system_read(file, buffer, size, count, overlapped);
+    bytes_read += read && count != nullptr ? *count : 0;
+    return read;
+}
+
+// Past the first line, there is much more that is not read.
+TEST(Win32, AFirstLineIsReadNoFurther) {
+    constexpr std::size_t block = 16384;
+    const fixtures::sandbox sandbox;
+    const std::string path = sandbox.path("options");
+    fixtures::write_file(path, "first\n" + std::string(100 * block, 'x'));
+    DWORD protection = 0;
+    ASSERT_TRUE(::VirtualProtect(&imported_read, sizeof(void*), PAGE_READWRITE, &protection));
+    system_read = std::exchange(imported_read, counting_read);
+    const platform::file_contents line = platform::read_file(path, platform::read_extent::first_line);
+    imported_read = system_read;
+
+    ASSERT_LE(bytes_read, 2 * block);
     EXPECT_EQ(line.bytes, "first\n");
 }
 

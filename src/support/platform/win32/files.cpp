@@ -35,10 +35,18 @@ bool move_over(const std::wstring& from, const std::wstring& to) {
     }
 }
 
-/// MoveFileEx is not relied on to refuse such a file: Wine replaces it.
-bool is_read_only(const std::wstring& path) {
+/// A draft may take the place of nothing, or of a file on a disk that is not read-only: a handle tells such a
+/// file from a device or a pipe. MoveFileEx is not relied on to refuse a read-only file: Wine replaces it.
+bool is_replaceable(const std::wstring& path) {
+    const scoped_handle target =
+        adopt(::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!target) {
+        return means_missing(::GetLastError());
+    }
     const DWORD attributes = ::GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+    return ::GetFileType(target.get()) == FILE_TYPE_DISK &&
+           (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) == 0;
 }
 
 }  // namespace
@@ -58,6 +66,10 @@ file_contents read_file(std::string_view path, read_extent extent) {
     if (!file) {
         return {means_missing(::GetLastError()) ? read_status::missing : read_status::unreadable};
     }
+    // A pipe or a device may end before its writer has begun, or never.
+    if (::GetFileType(file.get()) != FILE_TYPE_DISK) {
+        return {read_status::unreadable};
+    }
     std::string bytes;
     std::array<char, 16384> block;
     for (DWORD count = 0; ::ReadFile(file.get(), block.data(), block.size(), &count, nullptr);) {
@@ -74,7 +86,7 @@ bool create_folder(std::string_view path) {
 
 bool replace_file(std::string_view path, std::string_view bytes) {
     const std::string target = native_path(path).value_or("");
-    if (target.empty() || is_read_only(system_path(target))) {
+    if (target.empty() || !is_replaceable(system_path(target))) {
         return false;
     }
     const std::string folder = target.substr(0, target.find_last_of("\\:") + 1);
