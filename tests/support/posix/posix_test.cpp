@@ -1,3 +1,4 @@
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -8,6 +9,8 @@
 
 #include <dlfcn.h>
 #include <gmock/gmock.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,14 +54,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Runs the work in a child process as a user whom permissions bind, since they do not bind the superuser.
-/// Its exit code: 0 when the work gives true, 1 when it gives false, 2 when there is no such user to be.
-int as_ordinary_user(const std::function<bool()>& work) {
-    constexpr uid_t nobody = 65534;
+/// Runs the work in a child process that permissions bind. The superuser's child gives up its privileges and
+/// stays the same user, so it can reach all that its parent can, a temporary folder of the owner's alone too.
+/// Its exit code: 0 when the work gives true, 1 when it gives false, 2 when they cannot be given up.
+int without_privileges(const std::function<bool()>& work) {
     const pid_t child = ::fork();
     if (child == 0) {
-        const bool is_ordinary = ::geteuid() != 0 || (::setgid(nobody) == 0 && ::setuid(nobody) == 0);
-        ::_exit(!is_ordinary ? 2 : work() ? 0 : 1);
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> none{};
+        const bool is_bound = ::geteuid() != 0 || ::syscall(SYS_capset, &header, none.data()) == 0;
+        ::_exit(!is_bound ? 2 : work() ? 0 : 1);
     }
     int status = 0;
     return ::waitpid(child, &status, 0) == child && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -136,14 +141,14 @@ TEST_F(Posix, AFileProtectedFromWritingIsNotReplaced) {
     const std::string writable = sandbox.path("writable");
     write_file(file, "old");
     write_file(writable, "old");
-    fs::permissions(sandbox.folder(), fs::perms::all);
     fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    fs::permissions(writable, fs::perms::all);
 
-    EXPECT_EQ(as_ordinary_user([&] {
-                  return platform::replace_file(writable, "new") && !platform::replace_file(file, "new");
-              }),
-              0);
+    const int result = without_privileges(
+        [&] { return platform::replace_file(writable, "new") && !platform::replace_file(file, "new"); });
+    if (result == 2) {
+        GTEST_SKIP() << "The privileges that override permissions could not be given up";
+    }
+    EXPECT_EQ(result, 0);
     EXPECT_EQ(read_file(file), "old");
     EXPECT_EQ(read_file(writable), "new");
 }
