@@ -79,7 +79,7 @@ TEST_F(Prefs, LongTextsWithLineEndsSurviveBelowALongPath) {
     ASSERT_TRUE(lmg_util::create_parent_directories(tandry_.sync_catalog));
     SyncPrefs prefs = opposite;
     prefs.serverTime = "a\tb\r\nc";
-    prefs.downloadLocationPath = std::string(10'000, 'x') + "\n";
+    prefs.downloadLocationPath = std::string(20'000, 'x') + "\n";
     ASSERT_TRUE(KOVA::SetSyncPrefs(prefs));
     EXPECT_EQ(read(tandry_.sync_catalog), fields(prefs));
 }
