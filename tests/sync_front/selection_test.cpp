@@ -172,6 +172,12 @@ TEST_F(Selection, AFailedEntryIsReportedAndTheNextStillApplied) {
             << entry;
     }
     EXPECT_THAT(tandry_.tags, IsEmpty());
+
+    const long before = change_id();
+    EXPECT_EQ(save(album("999", "", "0") + album(album_namespace, "", "0")), no_error);
+    EXPECT_EQ(change_id(), before) << "other programs would see the catalog changed";
+    EXPECT_EQ(sql("SELECT count(*) FROM tag_to_metadata_table WHERE tag_id = " + album_namespace),
+              fixtures::rows{"0"});
 }
 
 TEST_F(Selection, AGroupThatAnotherProgramRemovesMidwayGetsNoMark) {
