@@ -117,7 +117,11 @@ void run(const std::string& folder) {
     switch_sync_on(prefs);
     write_file(folder + "conflicts.xml", describe_conflicts(findings));
 
-    std::cout << "\nLeft in " << folder << ": catalog.lmg7db, settings.xml, online.xml, conflicts.xml\n";
+    std::cout << "\nLeft in " << folder << ": catalog.lmg7db, syncdb/" << user_id << ".pref, ";
+    for (const int id : findings.conflict_ids) {
+        std::cout << "online/" << id << "/online.xml, ";
+    }
+    std::cout << "settings.xml, online.xml, conflicts.xml\n";
 }
 
 }  // namespace
