@@ -94,11 +94,12 @@ std::pair<std::string, double> largest(const std::map<std::string, figure>& figu
     return {found->first, found->second.ratio};
 }
 
-/// Registers a benchmark whose rounds each time two things in turn.
+/// Registers a benchmark whose rounds each time two things in turn. Its row shows their ratio where that says
+/// something.
 template <class Round>
-void compare(const std::string& name, int rounds, figure& result, Round round) {
+void compare(const std::string& name, int rounds, bool shows_ratio, figure& result, Round round) {
     benchmark::RegisterBenchmark(name.c_str(),
-                                 [&result, round](benchmark::State& state) {
+                                 [shows_ratio, &result, round](benchmark::State& state) {
                                      std::vector<double> ratios;
                                      std::vector<double> cpu_ratios;
                                      while (state.KeepRunning()) {
@@ -108,7 +109,9 @@ void compare(const std::string& name, int rounds, figure& result, Round round) {
                                          cpu_ratios.push_back(measured.cpu_seconds / base.cpu_seconds);
                                      }
                                      result = {median(ratios), median(cpu_ratios)};
-                                     state.counters["ratio"] = result.ratio;
+                                     if (shows_ratio) {
+                                         state.counters["ratio"] = result.ratio;
+                                     }
                                  })
         ->Iterations(rounds)
         ->UseManualTime()
@@ -116,7 +119,7 @@ void compare(const std::string& name, int rounds, figure& result, Round round) {
 }
 
 void compare_with_floor(const workload& work, int rounds, const sample& large, figure& result) {
-    compare(work.name, rounds, result, [work, &large](bool is_first) {
+    compare(work.name, rounds, /*shows_ratio=*/true, result, [work, &large](bool is_first) {
         const std::string ours = large.copy("library");
         const std::string bare = large.copy("floor");
         std::string answer;
@@ -198,6 +201,7 @@ void measure(const std::string& folder, int media_count) {
     const sample small(folder + "small/", media_count / 10);
     const sample large(folder + "large/", media_count);
     const int rounds = media_count < 10'000 ? 1 : 5;
+    const bool grows_measurably = media_count >= least_media_for_growth;
 
     std::map<std::string, figure> ratios;
     for (const workload& work :
@@ -207,7 +211,7 @@ void measure(const std::string& folder, int media_count) {
     }
 
     figure open_growth;
-    compare("open", 20 * rounds, open_growth, [&](bool) {
+    compare("open", 20 * rounds, grows_measurably, open_growth, [&](bool) {
         const auto open = [](const sample& on) {
             return time_of([&] { const kest::connection catalog(kest::open_mode::must_exist, on.file()); });
         };
@@ -222,7 +226,7 @@ void measure(const std::string& folder, int media_count) {
     for (std::size_t i = 0; i < many.cases.size(); ++i) {
         const std::string& name = many.cases[i].name;
         for (const bool first_run : {true, false}) {
-            compare((first_run ? "search/" : "repeat/") + name, rounds,
+            compare((first_run ? "search/" : "repeat/") + name, rounds, grows_measurably,
                     (first_run ? growths : repeated_growths)[name], [&, i, first_run](bool) {
                         return std::pair{many.search(i, first_run), few.search(i, first_run)};
                     });
@@ -232,7 +236,6 @@ void measure(const std::string& folder, int media_count) {
     benchmark::RunSpecifiedBenchmarks();
     const double settings_peak = peak_mb("settings_xml", large);
     const double import_peak = peak_mb("import", large);
-    const bool grows_measurably = media_count >= least_media_for_growth;
     const auto [worst, growth] = largest(growths);
     const auto [worst_repeated, repeated_growth] = largest(repeated_growths);
     if (grows_measurably) {
