@@ -274,6 +274,8 @@ int main(int count, char** arguments) try {
     benchmark::Initialize(&count, arguments);
     if (count == 5 && arguments[1] == std::string_view("--alone")) {
         bench::work_alone(arguments[2], arguments[3], bench::media_count_of(arguments[4]));
+    } else if (count > 3) {
+        throw std::invalid_argument(std::string(arguments[3]) + " is no option of the benchmark");
     } else if (count == 3 && bench::media_count_of(arguments[2]) >= 1000) {
         bench::measure(std::string(arguments[1]) + "/", bench::media_count_of(arguments[2]));
     } else {
