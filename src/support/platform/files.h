@@ -24,14 +24,15 @@ struct file_contents {
 /// A first line keeps its line feed; a file without one is its first line.
 enum class read_extent { whole_file, first_line };
 
-/// Reads no further than the extent.
+/// Reads no further than the extent. Anything but a regular file, links followed, is unreadable.
 file_contents read_file(std::string_view path, read_extent extent = read_extent::whole_file);
 
 /// Creates one folder inside an existing one. False when it was not created, as when it is there already.
 bool create_folder(std::string_view path);
 
 /// Creates or replaces the file, whole or not at all: the bytes are on the disk before they take its name.
-/// False leaves the folder as it was. Where an open file cannot be replaced, this waits half a second for it.
+/// False leaves the folder as it was. Anything but a regular file at the path, links followed, stays.
+/// Where an open file cannot be replaced, this waits half a second for it.
 [[nodiscard]] bool replace_file(std::string_view path, std::string_view bytes);
 
 }  // namespace platform
