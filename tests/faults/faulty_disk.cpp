@@ -13,8 +13,6 @@ struct wrapped_methods : sqlite3_io_methods {
 };
 
 std::function<int(operation)> ask;
-sqlite3_vfs* real_vfs = nullptr;
-sqlite3_vfs wrapped_vfs;
 std::map<const sqlite3_io_methods*, wrapped_methods> wrappers;
 
 /// Asks, and then calls the file's own method.
@@ -31,7 +29,8 @@ int sync(sqlite3_file* /*file*/, int /*flags*/) {
 }
 
 int open(sqlite3_vfs* /*vfs*/, const char* name, sqlite3_file* file, int flags, int* granted_flags) {
-    const int code = real_vfs->xOpen(real_vfs, name, file, flags, granted_flags);
+    sqlite3_vfs& real_vfs = fixtures::vfs_override::real();
+    const int code = real_vfs.xOpen(&real_vfs, name, file, flags, granted_flags);
     if (const sqlite3_io_methods* real = file->pMethods) {
         wrapped_methods& methods = wrappers.try_emplace(real, wrapped_methods{*real, real}).first->second;
         methods.xRead = pass_on<operation::read, &sqlite3_io_methods::xRead>;
@@ -45,18 +44,8 @@ int open(sqlite3_vfs* /*vfs*/, const char* name, sqlite3_file* file, int flags, 
 
 }  // namespace
 
-faulty_disk::faulty_disk(std::function<int(operation)> before) {
+faulty_disk::faulty_disk(std::function<int(operation)> before) : vfs_(open) {
     ask = std::move(before);
-    real_vfs = sqlite3_vfs_find(nullptr);
-    wrapped_vfs = *real_vfs;
-    wrapped_vfs.zName = "faulty";
-    wrapped_vfs.xOpen = open;
-    sqlite3_vfs_register(&wrapped_vfs, /*makeDflt=*/1);
-}
-
-faulty_disk::~faulty_disk() {
-    sqlite3_vfs_unregister(&wrapped_vfs);
-    sqlite3_vfs_register(real_vfs, /*makeDflt=*/1);
 }
 
 }  // namespace faults

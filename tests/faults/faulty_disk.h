@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "fixtures/vfs_override.h"
+
 namespace faults {
 
 /// A sync counts as a write.
@@ -13,9 +15,9 @@ enum class operation { read, write, lock };
 class faulty_disk {
 public:
     explicit faulty_disk(std::function<int(operation)> before);
-    faulty_disk(const faulty_disk&) = delete;
-    faulty_disk& operator=(const faulty_disk&) = delete;
-    ~faulty_disk();
+
+private:
+    fixtures::vfs_override vfs_;
 };
 
 }  // namespace faults
