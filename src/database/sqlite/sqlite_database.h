@@ -17,8 +17,8 @@ enum class missing_file { created, refused };
 /// every copy of the connection.
 class sqlite_database : public database_connection {
 public:
-    /// Throws dbl::internal_database_error when the file cannot be opened, or is missing and must not be
-    /// created.
+    /// Throws dbl::internal_database_error when the file cannot be opened, is missing and must not be
+    /// created, or is no regular file, links followed.
     explicit sqlite_database(const std::string& path, synchronous_mode mode = synchronous_mode::full,
                              missing_file missing = missing_file::created);
     ~sqlite_database();

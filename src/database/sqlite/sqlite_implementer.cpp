@@ -6,6 +6,7 @@
 #include "database/sqlite/cells.h"
 #include "database/sqlite/sqlite_result.h"
 #include "database/sqlite/statement.h"
+#include "support/platform/file_system.h"
 #include "support/platform/files.h"
 #include "support/timer.h"
 
@@ -30,13 +31,16 @@ std::string file_name(std::string path) {
 }  // namespace
 
 // With sqlite3_close_v2, a result that outlives us keeps the engine's memory until it is gone, and no longer.
+// The engine would take a device for an empty file and write into it, and wait on a pipe that it may only
+// read.
 sqlite_implementer::sqlite_implementer(const std::string& path, missing_file missing)
     : engine_(nullptr, sqlite3_close_v2) {
     const auto native_path = platform::native_path(path);
     sqlite3* handle = nullptr;
     const int code =
-        native_path ? sqlite3_open_v2(file_name(*native_path).c_str(), &handle, open_flags(missing), nullptr)
-                    : SQLITE_CANTOPEN;
+        native_path && platform::look_at(path).found != platform::file_look::kind::other
+            ? sqlite3_open_v2(file_name(*native_path).c_str(), &handle, open_flags(missing), nullptr)
+            : SQLITE_CANTOPEN;
     engine_.reset(handle);
     if (code != SQLITE_OK) {
         const char* const reason = handle != nullptr ? sqlite3_errmsg(handle) : sqlite3_errstr(code);

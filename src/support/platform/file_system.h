@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,23 @@ bool folder_exists(std::string_view folder);
 
 /// True only when the system confirms that the file or folder is there.
 bool is_accessible(std::string_view path);
+
+/// What a look at a file finds, links followed.
+struct file_look {
+    /// Nothing is what the system reports as not there. Other is anything but a regular file, such as a
+    /// folder, a pipe or a device, and whatever cannot be looked at.
+    enum class kind { nothing, regular_file, other };
+
+    kind found = kind::other;
+    /// Of a regular file: the same for every look that finds that file.
+    std::uint64_t volume = 0;
+    std::uint64_t file = 0;
+};
+
+file_look look_at(std::string_view path);
+
+/// The same look at an open file, by the system's handle of it: a descriptor on POSIX, a HANDLE on Windows.
+file_look look_at_open_file(std::intptr_t handle);
 
 /// The names in a folder whose path ends with a separator, "." and ".." included, in the system's order.
 /// A name that no path could spell is left out.

@@ -1,22 +1,17 @@
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <dlfcn.h>
 #include <gmock/gmock.h>
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "fixtures/posix/environment.h"
 #include "fixtures/posix/file_size_limit.h"
 #include "fixtures/posix/special_files.h"
+#include "fixtures/posix/without_privileges.h"
 #include "fixtures/sandbox.h"
 #include "support/files.h"
 #include "support/platform/files.h"
@@ -53,21 +48,6 @@ extern "C" int fsync(int descriptor) {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// Runs the work in a child process that permissions bind. The superuser's child gives up its privileges and
-/// stays the same user, so it can reach all that its parent can, a temporary folder of the owner's alone too.
-/// Its exit code: 0 when the work gives true, 1 when it gives false, 2 when they cannot be given up.
-int without_privileges(const std::function<bool()>& work) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> none{};
-        const bool is_bound = ::geteuid() != 0 || ::syscall(SYS_capset, &header, none.data()) == 0;
-        ::_exit(!is_bound ? 2 : work() ? 0 : 1);
-    }
-    int status = 0;
-    return ::waitpid(child, &status, 0) == child && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 using boost::posix_time::ptime;
 using fixtures::read_file;
@@ -143,7 +123,7 @@ TEST_F(Posix, AFileProtectedFromWritingIsNotReplaced) {
     write_file(writable, "old");
     fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 
-    const int result = without_privileges(
+    const int result = fixtures::without_privileges(
         [&] { return platform::replace_file(writable, "new") && !platform::replace_file(file, "new"); });
     if (result == 2) {
         GTEST_SKIP() << "The privileges that override permissions could not be given up";

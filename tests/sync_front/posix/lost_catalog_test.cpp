@@ -1,7 +1,13 @@
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
 
+#include <sys/stat.h>
+
+#include "fixtures/posix/special_files.h"
+#include "fixtures/posix/without_privileges.h"
 #include "fixtures/vanishing_files.h"
 #include "support/files.h"
 #include "sync_front/front_test.h"
@@ -65,6 +71,38 @@ TEST_F(LostCatalog, ThatIsTheEndOfTooLongAChainOfLinksIsNotMade) {
 
     expect_refused_by_every_export([] {});
     EXPECT_FALSE(fs::exists(lost_path("missing")));
+}
+
+// The engine would read a device as an empty catalog and write into it, leaving a journal that would later
+// take the real catalog back to nothing.
+TEST_F(LostCatalog, ThatIsADeviceIsRefusedAndNothingIsMadeBesideIt) {
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "behind a link" : "in its place");
+        const std::string device = linked ? lost_path("device") : lost_path();
+        if (!fixtures::make_special_file("device", device)) {
+            GTEST_SKIP() << "The system would not make a device: " << std::strerror(errno);
+        }
+        if (linked) {
+            fs::create_symlink(device, lost_path());
+        }
+        expect_refused_by_every_export([] {});
+        EXPECT_TRUE(fs::is_character_file(lost_path()));
+        EXPECT_EQ(lmg_util::list_folder(tandry_.sync_catalog).size(), linked ? 4U : 3U) << "a file was made";
+        fs::remove(lost_path());
+    }
+}
+
+// Where it may not write, the engine would open a pipe again for reading alone, and wait for a writer.
+TEST_F(LostCatalog, ThatIsAPipeWhichMayOnlyBeReadIsRefusedAtOnce) {
+    ASSERT_EQ(::mkfifo(lost_path().c_str(), S_IRUSR | S_IRGRP | S_IROTH), 0) << std::strerror(errno);
+    const int result = fixtures::without_privileges([this] {
+        expect_refused_by_every_export([] {});
+        return !HasFailure();
+    });
+    if (result == 2) {
+        GTEST_SKIP() << "The privileges that override permissions could not be given up";
+    }
+    EXPECT_EQ(result, 0) << "-1 when an export was still waiting";
 }
 
 }  // namespace

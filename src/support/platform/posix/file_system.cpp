@@ -26,6 +26,11 @@ bool rename_to_free_name(const std::string& from, const std::string& to) {
     return errno == EINVAL && ::lstat(to.c_str(), &status) != 0 && std::rename(from.c_str(), to.c_str()) == 0;
 }
 
+file_look look_of(const struct stat& status) {
+    return S_ISREG(status.st_mode) ? file_look{file_look::kind::regular_file, status.st_dev, status.st_ino}
+                                   : file_look{};
+}
+
 }  // namespace
 
 bool path_exists(std::string_view path) {
@@ -38,6 +43,19 @@ bool folder_exists(std::string_view folder) {
 
 bool is_accessible(std::string_view path) {
     return ::access(system_path(path).c_str(), F_OK) == 0;
+}
+
+file_look look_at(std::string_view path) {
+    struct stat status {};
+    if (::stat(system_path(path).c_str(), &status) != 0) {
+        return {means_missing(errno) ? file_look::kind::nothing : file_look::kind::other};
+    }
+    return look_of(status);
+}
+
+file_look look_at_open_file(std::intptr_t handle) {
+    struct stat status {};
+    return ::fstat(static_cast<int>(handle), &status) == 0 ? look_of(status) : file_look{};
 }
 
 std::vector<std::string> list_folder(std::string_view folder) {

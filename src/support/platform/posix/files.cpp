@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include "support/platform/file_blocks.h"
+#include "support/platform/file_system.h"
 #include "support/platform/path_text.h"
 #include "support/platform/posix/descriptor.h"
 #include "support/platform/posix/system_path.h"
@@ -41,8 +42,7 @@ file_contents read_file(std::string_view path, read_extent extent) {
         return {means_missing(errno) ? read_status::missing : read_status::unreadable};
     }
     // A pipe or a device may end before its writer has begun, or never.
-    file_status status{};
-    if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (look_at_open_file(file.get()).found != file_look::kind::regular_file) {
         return {read_status::unreadable};
     }
     std::string bytes;

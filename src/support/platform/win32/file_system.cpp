@@ -30,6 +30,29 @@ bool is_accessible(std::string_view path) {
     return ::GetFileAttributesW(system_path(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
+// Opening with no access rights reads nothing and takes no lock, but it tells a file on a disk from a device
+// or a pipe.
+file_look look_at(std::string_view path) {
+    const scoped_handle file = adopt(
+        ::CreateFileW(system_path(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!file) {
+        return {means_missing(::GetLastError()) ? file_look::kind::nothing : file_look::kind::other};
+    }
+    return look_at_open_file(reinterpret_cast<std::intptr_t>(file.get()));
+}
+
+file_look look_at_open_file(std::intptr_t handle) {
+    const auto file = reinterpret_cast<HANDLE>(handle);
+    BY_HANDLE_FILE_INFORMATION information;
+    if (::GetFileType(file) != FILE_TYPE_DISK || !::GetFileInformationByHandle(file, &information) ||
+        (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        return {};
+    }
+    return {file_look::kind::regular_file, information.dwVolumeSerialNumber,
+            std::uint64_t{information.nFileIndexHigh} << 32 | information.nFileIndexLow};
+}
+
 std::vector<std::string> list_folder(std::string_view folder) {
     WIN32_FIND_DATAW entry;
     const scoped_handle search = find_first(system_path(lmg_util::concat(folder, "*")), entry);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "support/platform/file_blocks.h"
+#include "support/platform/file_system.h"
 #include "support/platform/path_text.h"
 #include "support/platform/uuid.h"
 #include "support/platform/win32/handle.h"
@@ -35,18 +36,13 @@ bool move_over(const std::wstring& from, const std::wstring& to) {
     }
 }
 
-/// A draft may take the place of nothing, or of a file on a disk that is not read-only: a handle tells such a
-/// file from a device or a pipe. MoveFileEx is not relied on to refuse a read-only file: Wine replaces it.
-bool is_replaceable(const std::wstring& path) {
-    const scoped_handle target =
-        adopt(::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-    if (!target) {
-        return means_missing(::GetLastError());
-    }
-    const DWORD attributes = ::GetFileAttributesW(path.c_str());
-    return ::GetFileType(target.get()) == FILE_TYPE_DISK &&
-           (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) == 0;
+/// A draft may take the place of nothing, or of a file on a disk that is not read-only. MoveFileEx is not
+/// relied on to refuse a read-only file: Wine replaces it.
+bool is_replaceable(const std::string& path) {
+    const file_look target = look_at(path);
+    return target.found == file_look::kind::nothing ||
+           (target.found == file_look::kind::regular_file &&
+            (::GetFileAttributesW(system_path(path).c_str()) & FILE_ATTRIBUTE_READONLY) == 0);
 }
 
 }  // namespace
@@ -67,7 +63,8 @@ file_contents read_file(std::string_view path, read_extent extent) {
         return {means_missing(::GetLastError()) ? read_status::missing : read_status::unreadable};
     }
     // A pipe or a device may end before its writer has begun, or never.
-    if (::GetFileType(file.get()) != FILE_TYPE_DISK) {
+    if (look_at_open_file(reinterpret_cast<std::intptr_t>(file.get())).found !=
+        file_look::kind::regular_file) {
         return {read_status::unreadable};
     }
     std::string bytes;
@@ -86,7 +83,7 @@ bool create_folder(std::string_view path) {
 
 bool replace_file(std::string_view path, std::string_view bytes) {
     const std::string target = native_path(path).value_or("");
-    if (target.empty() || !is_replaceable(system_path(target))) {
+    if (target.empty() || !is_replaceable(target)) {
         return false;
     }
     const std::string folder = target.substr(0, target.find_last_of("\\:") + 1);
