@@ -22,6 +22,25 @@ int open_flags(missing_file missing) {
            (missing == missing_file::created ? SQLITE_OPEN_CREATE : 0);
 }
 
+/// Whether the engine has opened the regular file that was looked at, and not what another program has put at
+/// the path since. Where the engine gives its handle out, the handle tells. Elsewhere the path must still
+/// lead to that file, and the engine's file must be the one at the path; as those are two looks, between
+/// which the path may change again, the engine's file must also have a size where that file had one: a device
+/// or a pipe has none.
+bool has_opened(sqlite3* engine, std::string_view path, const platform::file_look& looked_at) {
+    void* handle = nullptr;
+    if (sqlite3_file_control(engine, "main", SQLITE_FCNTL_WIN32_GET_HANDLE, &handle) == SQLITE_OK) {
+        return platform::look_at_open_file(reinterpret_cast<std::intptr_t>(handle)).finds_again(looked_at);
+    }
+    int moved = 1;
+    sqlite3_file* file = nullptr;
+    sqlite3_int64 size = 0;
+    return platform::look_at(path).finds_again(looked_at) &&
+           sqlite3_file_control(engine, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved == 0 &&
+           sqlite3_file_control(engine, "main", SQLITE_FCNTL_FILE_POINTER, &file) == SQLITE_OK &&
+           file->pMethods->xFileSize(file, &size) == SQLITE_OK && (size > 0 || looked_at.size == 0);
+}
+
 /// The name that reaches the file itself. Where its build or its host lets it, SQLite reads a name that
 /// begins with "file:" as a URI, whatever the flags say; only a relative path can begin so.
 std::string file_name(std::string path) {
@@ -36,14 +55,19 @@ std::string file_name(std::string path) {
 sqlite_implementer::sqlite_implementer(const std::string& path, missing_file missing)
     : engine_(nullptr, sqlite3_close_v2) {
     const auto native_path = platform::native_path(path);
+    const auto looked_at = native_path ? platform::look_at(path) : platform::file_look{};
     sqlite3* handle = nullptr;
-    const int code =
-        native_path && platform::look_at(path).found != platform::file_look::kind::other
-            ? sqlite3_open_v2(file_name(*native_path).c_str(), &handle, open_flags(missing), nullptr)
-            : SQLITE_CANTOPEN;
+    int code = looked_at.found != platform::file_look::kind::other
+                   ? sqlite3_open_v2(file_name(*native_path).c_str(), &handle, open_flags(missing), nullptr)
+                   : SQLITE_CANTOPEN;
     engine_.reset(handle);
+    if (code == SQLITE_OK && !has_opened(handle, path, looked_at)) {
+        code = SQLITE_CANTOPEN;
+    }
     if (code != SQLITE_OK) {
-        const char* const reason = handle != nullptr ? sqlite3_errmsg(handle) : sqlite3_errstr(code);
+        const char* const reason = handle != nullptr && sqlite3_errcode(handle) == code
+                                       ? sqlite3_errmsg(handle)
+                                       : sqlite3_errstr(code);
         throw internal_database_error(std::string("The following sqlite error was encountered: ") + reason,
                                       code);
     }

@@ -30,6 +30,14 @@ struct file_look {
     /// Of a regular file: the same for every look that finds that file.
     std::uint64_t volume = 0;
     std::uint64_t file = 0;
+    /// Of a regular file, in bytes.
+    std::uint64_t size = 0;
+
+    /// Whether this look finds the regular file that an earlier one found, or any, where that found nothing.
+    bool finds_again(const file_look& earlier) const noexcept {
+        return found == kind::regular_file &&
+               (earlier.found != kind::regular_file || (volume == earlier.volume && file == earlier.file));
+    }
 };
 
 file_look look_at(std::string_view path);

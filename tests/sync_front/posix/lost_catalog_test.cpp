@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include "fixtures/posix/special_files.h"
@@ -90,6 +92,48 @@ TEST_F(LostCatalog, ThatIsADeviceIsRefusedAndNothingIsMadeBesideIt) {
         EXPECT_EQ(lmg_util::list_folder(tandry_.sync_catalog).size(), linked ? 4U : 3U) << "a file was made";
         fs::remove(lost_path());
     }
+}
+
+// Another program may put a device in the catalog's place just after the library has looked at it.
+TEST_F(LostCatalog, StaysWholeWhileADeviceTakesItsPlaceAgainAndAgain) {
+    const std::string device = lost_path("device");
+    if (!fixtures::make_special_file("device", device)) {
+        GTEST_SKIP() << "The system would not make a device: " << std::strerror(errno);
+    }
+    fs::copy_file(catalog_path(), lost_path());
+    const auto exchange = [&] {
+        ::renameat2(AT_FDCWD, lost_path().c_str(), AT_FDCWD, device.c_str(), RENAME_EXCHANGE);
+    };
+    const auto save = [](const std::string& album) {
+        return KOVA::SaveSyncPrefs("<t localid='' b='' c='' d='" + album + "' e='1' f='' g='collection'/>",
+                                   "<options/>", "ann");
+    };
+    fixtures::rows saved;
+    {
+        const std::jthread swapper([&](const std::stop_token& test) {
+            while (!test.stop_requested()) {
+                exchange();
+            }
+        });
+        for (int round = 0; round < 100; ++round) {
+            if (const std::string album = "Album " + std::to_string(round); save(album) == KOVA::no_error) {
+                saved.push_back(album);
+            }
+            std::string xml;
+            KOVA::GetManualConflictResolutionXML({1}, {}, xml, "", "");
+            list(tandry_.sync_catalog);
+        }
+    }
+    if (!fs::is_regular_file(lost_path())) {
+        exchange();
+    }
+
+    EXPECT_FALSE(fs::exists(lost_path("catalog.lmg7db-journal")));
+    ASSERT_EQ(save("Album after"), KOVA::no_error);
+    saved.push_back("Album after");
+    EXPECT_THAT(fixtures::run_sql(lost_path(), "SELECT name FROM tag_table WHERE name LIKE 'Album %'"),
+                ::testing::IsSupersetOf(saved));
+    EXPECT_EQ(fixtures::run_sql(lost_path(), "PRAGMA integrity_check"), fixtures::rows{"ok"});
 }
 
 // Where it may not write, the engine would open a pipe again for reading alone, and wait for a writer.

@@ -27,7 +27,8 @@ bool rename_to_free_name(const std::string& from, const std::string& to) {
 }
 
 file_look look_of(const struct stat& status) {
-    return S_ISREG(status.st_mode) ? file_look{file_look::kind::regular_file, status.st_dev, status.st_ino}
+    return S_ISREG(status.st_mode) ? file_look{file_look::kind::regular_file, status.st_dev, status.st_ino,
+                                               static_cast<std::uint64_t>(status.st_size)}
                                    : file_look{};
 }
 

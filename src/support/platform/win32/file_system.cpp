@@ -49,8 +49,10 @@ file_look look_at_open_file(std::intptr_t handle) {
         (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
         return {};
     }
+    const auto join = [](DWORD high, DWORD low) { return std::uint64_t{high} << 32 | low; };
     return {file_look::kind::regular_file, information.dwVolumeSerialNumber,
-            std::uint64_t{information.nFileIndexHigh} << 32 | information.nFileIndexLow};
+            join(information.nFileIndexHigh, information.nFileIndexLow),
+            join(information.nFileSizeHigh, information.nFileSizeLow)};
 }
 
 std::vector<std::string> list_folder(std::string_view folder) {
