@@ -31,7 +31,8 @@ file_contents read_file(std::string_view path, read_extent extent = read_extent:
 bool create_folder(std::string_view path);
 
 /// Creates or replaces the file, whole or not at all: the bytes are on the disk before they take its name.
-/// False leaves the folder as it was. Anything but a regular file at the path, links followed, stays.
+/// False leaves the folder as it was. Anything but a regular file at the path, links followed, stays. On
+/// POSIX a symbolic link stays too, and the file that it leads to is made or replaced.
 /// Where an open file cannot be replaced, this waits half a second for it.
 [[nodiscard]] bool replace_file(std::string_view path, std::string_view bytes);
 

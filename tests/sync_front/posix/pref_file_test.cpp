@@ -64,6 +64,28 @@ TEST_F(PrefFile, ThatIsNoRegularFileIsNeitherReadNorReplaced) {
     }
 }
 
+TEST_F(PrefFile, ThatIsALinkToNothingStaysALinkToTheFileThatIsMade) {
+    fs::create_directory(sandbox_.path("syncdb"));
+    fs::create_symlink("../ann.pref", pref_path());
+    KOVA::SyncPrefs prefs;
+    EXPECT_TRUE(KOVA::GetSyncPrefs(prefs, sandbox_.folder()));
+    EXPECT_EQ(fixtures::read_file(sandbox_.path("ann.pref")), fixtures::default_prefs);
+    prefs.syncOn = true;
+    EXPECT_TRUE(KOVA::SetSyncPrefs(prefs));
+    EXPECT_TRUE(KOVA::GetSyncPrefs(prefs, sandbox_.folder()));
+    EXPECT_TRUE(prefs.syncOn);
+    EXPECT_TRUE(fs::is_symlink(pref_path()));
+
+    // Where the folder that it leads into is missing, nothing is made.
+    fs::remove(pref_path());
+    fs::create_symlink("../missing/ann.pref", pref_path());
+    EXPECT_TRUE(KOVA::GetSyncPrefs(prefs, sandbox_.folder()));
+    EXPECT_FALSE(prefs.syncOn);
+    EXPECT_FALSE(KOVA::SetSyncPrefs(prefs));
+    EXPECT_TRUE(fs::is_symlink(pref_path()));
+    EXPECT_FALSE(fs::exists(sandbox_.path("missing")));
+}
+
 // Past the first line, there is much more that is not read.
 TEST_F(PrefFile, IsReadNoFurtherThanItsFirstLine) {
     constexpr std::size_t block = 16384;

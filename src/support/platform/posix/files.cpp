@@ -29,6 +29,23 @@ std::optional<file_status> replaceable_file(const fs::path& target) {
                                                                           : std::nullopt;
 }
 
+/// Where a rename puts a file without moving a link on the way: links followed, the last one too where it
+/// leads to nothing. Empty where they go round in a circle, or on past what the system follows.
+fs::path end_of_links(const fs::path& path) {
+    constexpr int most_links = 40;
+    std::error_code error;
+    std::error_code ignored;  // a missing file is no link
+    fs::path target = fs::weakly_canonical(path, error);
+    for (int links = 0; !error && fs::is_symlink(target, ignored); ++links) {
+        const fs::path leads_to = fs::read_symlink(target, error);
+        if (error || links == most_links) {
+            return {};
+        }
+        target = fs::weakly_canonical(target.parent_path() / leads_to, error);
+    }
+    return error ? fs::path() : target;
+}
+
 }  // namespace
 
 std::optional<std::string> native_path(std::string_view path) {
@@ -64,8 +81,7 @@ bool create_folder(std::string_view path) {
 
 bool replace_file(std::string_view path, std::string_view bytes) {
     // A symbolic link stays, and the file that it leads to is replaced.
-    std::error_code error;
-    const fs::path target = fs::weakly_canonical(native_path(path).value_or(""), error);
+    const fs::path target = end_of_links(native_path(path).value_or(""));
     const auto replaced = target.has_filename() ? replaceable_file(target) : std::nullopt;
     if (!replaced) {
         return false;
