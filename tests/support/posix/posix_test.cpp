@@ -7,6 +7,7 @@
 
 #include <dlfcn.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "fixtures/posix/environment.h"
 #include "fixtures/posix/file_size_limit.h"
@@ -99,6 +100,14 @@ TEST_F(Posix, AReplacedFileKeepsItsPermissionsAndTheLinkToIt) {
 
     EXPECT_EQ(read_file(file), "new");
     EXPECT_EQ(fs::status(file).permissions(), private_file);
+    EXPECT_EQ(platform::read_file(sandbox.path("link")).bytes, "new");
+}
+
+TEST_F(Posix, ANewFileGetsThePermissionsOfEveryNewFile) {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ASSERT_TRUE(platform::replace_file(file, "new"));
+    EXPECT_EQ(fs::status(file).permissions(), static_cast<fs::perms>(0666 & ~mask));
 }
 
 TEST_F(Posix, AReplacementIsOnTheDiskBeforeItTakesTheName) {

@@ -21,6 +21,8 @@ extern "C" void(WINAPI* imported_system_time)(FILETIME*) __asm__("__imp__GetSyst
 extern "C" BOOL(WINAPI* imported_flush)(HANDLE) __asm__("__imp__FlushFileBuffers@4");
 extern "C" BOOL(WINAPI* imported_read)(HANDLE, void*, DWORD, DWORD*,
                                        OVERLAPPED*) __asm__("__imp__ReadFile@20");
+extern "C" BOOL(WINAPI* imported_write)(HANDLE, const void*, DWORD, DWORD*,
+                                        OVERLAPPED*) __asm__("__imp__WriteFile@20");
 
 namespace {
 
@@ -163,6 +165,25 @@ TEST(Win32, AReadOnlyFileIsNotReplaced) {
     EXPECT_THAT(lmg_util::list_folder(sandbox.folder()),
                 ::testing::UnorderedElementsAre(".", "..", "options"));
     ::SetFileAttributesW(utf8_to_utf16(path).c_str(), FILE_ATTRIBUTE_NORMAL);  // so that the sandbox goes
+}
+
+BOOL WINAPI failing_write(HANDLE /*file*/, const void* /*bytes*/, DWORD /*size*/, DWORD* /*count*/,
+                          OVERLAPPED* /*overlapped*/) {
+    ::SetLastError(ERROR_DISK_FULL);
+    return false;
+}
+
+// Until the replacement is whole, readers find no file, and one that fails leaves none.
+TEST(Win32, AFileThatWasNotThereIsNotMadeByAReplacementThatFails) {
+    const fixtures::sandbox sandbox;
+    DWORD protection = 0;
+    ASSERT_TRUE(::VirtualProtect(&imported_write, sizeof(void*), PAGE_READWRITE, &protection));
+    const auto system_write = std::exchange(imported_write, failing_write);
+    const bool replaced = platform::replace_file(sandbox.path("options"), "new");
+    imported_write = system_write;
+
+    EXPECT_FALSE(replaced);
+    EXPECT_THAT(lmg_util::list_folder(sandbox.folder()), ::testing::UnorderedElementsAre(".", ".."));
 }
 
 void WINAPI noon_in_2040(FILETIME* time) {
