@@ -12,6 +12,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -76,10 +79,12 @@ took time_of(const Work& work) {
     return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), cpu_seconds};
 }
 
-/// The ratios of one thing's times to another's, each the median over the rounds.
+/// The ratios of one thing's times to another's, each the median over the rounds. Not measured where a filter
+/// left its benchmark out.
 struct figure {
     double ratio = 0;
     double cpu_ratio = 0;
+    bool measured = false;
 };
 
 double median(std::vector<double> values) {
@@ -87,11 +92,15 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-std::pair<std::string, double> largest(const std::map<std::string, figure>& figures) {
-    const auto found = std::max_element(figures.begin(), figures.end(), [](const auto& a, const auto& b) {
-        return a.second.ratio < b.second.ratio;
-    });
-    return {found->first, found->second.ratio};
+/// The name and the ratio of the largest figure that was measured, if any was.
+std::optional<std::pair<std::string, double>> largest(const std::map<std::string, figure>& figures) {
+    std::optional<std::pair<std::string, double>> found;
+    for (const auto& [name, measured] : figures) {
+        if (measured.measured && (!found || measured.ratio > found->second)) {
+            found.emplace(name, measured.ratio);
+        }
+    }
+    return found;
 }
 
 /// Registers a benchmark whose rounds each time two things in turn. Its row shows their ratio where that says
@@ -108,7 +117,7 @@ void compare(const std::string& name, int rounds, bool shows_ratio, figure& resu
                                          ratios.push_back(measured.seconds / base.seconds);
                                          cpu_ratios.push_back(measured.cpu_seconds / base.cpu_seconds);
                                      }
-                                     result = {median(ratios), median(cpu_ratios)};
+                                     result = {median(ratios), median(cpu_ratios), true};
                                      if (shows_ratio) {
                                          state.counters["ratio"] = result.ratio;
                                      }
@@ -192,21 +201,17 @@ double peak_mb(const std::string& name, const sample& large) {
     return kilobytes / 1024;
 }
 
-void print_ratios(const std::string& name, const figure& measured) {
-    std::printf("%s ratio %.2f\n%s cpu_ratio %.2f\n", name.c_str(), measured.ratio, name.c_str(),
-                measured.cpu_ratio);
-}
-
 void measure(const std::string& folder, int media_count) {
     const sample small(folder + "small/", media_count / 10);
     const sample large(folder + "large/", media_count);
     const int rounds = media_count < 10'000 ? 1 : 5;
     const bool grows_measurably = media_count >= least_media_for_growth;
 
+    const std::vector<workload> workloads{settings_xml(media_count), save_selection(large.known),
+                                          conflict_xml(large.known, folder + "online/"),
+                                          photo_import(large.known, media_count)};
     std::map<std::string, figure> ratios;
-    for (const workload& work :
-         {settings_xml(media_count), save_selection(large.known),
-          conflict_xml(large.known, folder + "online/"), photo_import(large.known, media_count)}) {
+    for (const workload& work : workloads) {
         compare_with_floor(work, rounds, large, ratios[work.name]);
     }
 
@@ -234,25 +239,34 @@ void measure(const std::string& folder, int media_count) {
     }
 
     benchmark::RunSpecifiedBenchmarks();
-    const double settings_peak = peak_mb("settings_xml", large);
-    const double import_peak = peak_mb("import", large);
-    const auto [worst, growth] = largest(growths);
-    const auto [worst_repeated, repeated_growth] = largest(repeated_growths);
-    if (grows_measurably) {
+    const auto worst = largest(growths);
+    const auto worst_repeated = largest(repeated_growths);
+    if (grows_measurably && worst && worst_repeated) {
         std::printf("\nThe search that grows most is \"%s\"; when repeated, \"%s\" with %.2f.\n",
-                    worst.c_str(), worst_repeated.c_str(), repeated_growth);
+                    worst->first.c_str(), worst_repeated->first.c_str(), worst_repeated->second);
     }
     std::printf("\n");
-    print_ratios("settings_xml", ratios["settings_xml"]);
-    std::printf("settings_xml peak_mb %.0f\n", settings_peak);
-    print_ratios("save_selection", ratios["save_selection"]);
-    print_ratios("conflict_xml", ratios["conflict_xml"]);
-    print_ratios("import", ratios["import"]);
-    std::printf("import peak_mb %.0f\n", import_peak);
-    if (grows_measurably) {
-        std::printf("open growth %.2f\nsearch growth %.2f\n", open_growth.ratio, growth);
-    } else {
-        std::printf("open and search growth not measured below %d media\n", least_media_for_growth);
+    for (const workload& work : workloads) {
+        const char* const name = work.name.c_str();
+        if (const figure& measured = ratios[work.name]; measured.measured) {
+            std::printf("%s ratio %.2f\n%s cpu_ratio %.2f\n", name, measured.ratio, name, measured.cpu_ratio);
+            if (work.name == "settings_xml" || work.name == "import") {
+                std::printf("%s peak_mb %.0f\n", name, peak_mb(work.name, large));
+            }
+        }
+    }
+    if (!grows_measurably && (open_growth.measured || worst)) {
+        std::printf("%s growth not measured below %d media\n",
+                    !worst                 ? "open"
+                    : open_growth.measured ? "open and search"
+                                           : "search",
+                    least_media_for_growth);
+    }
+    if (grows_measurably && open_growth.measured) {
+        std::printf("open growth %.2f\n", open_growth.ratio);
+    }
+    if (grows_measurably && worst) {
+        std::printf("search growth %.2f\n", worst->second);
     }
 }
 
