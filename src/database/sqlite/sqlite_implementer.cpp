@@ -41,6 +41,12 @@ bool has_opened(sqlite3* engine, std::string_view path, const platform::file_loo
            file->pMethods->xFileSize(file, &size) == SQLITE_OK && (size > 0 || looked_at.size == 0);
 }
 
+/// Whether a journal that the engine finds beside the file is one that it may read: it would wait on a pipe.
+bool may_read_journal(sqlite3* engine) {
+    return platform::look_at(sqlite3_filename_journal(sqlite3_db_filename(engine, "main"))).found !=
+           platform::file_look::kind::other;
+}
+
 /// The name that reaches the file itself. Where its build or its host lets it, SQLite reads a name that
 /// begins with "file:" as a URI, whatever the flags say; only a relative path can begin so.
 std::string file_name(std::string path) {
@@ -61,7 +67,7 @@ sqlite_implementer::sqlite_implementer(const std::string& path, missing_file mis
                    ? sqlite3_open_v2(file_name(*native_path).c_str(), &handle, open_flags(missing), nullptr)
                    : SQLITE_CANTOPEN;
     engine_.reset(handle);
-    if (code == SQLITE_OK && !has_opened(handle, path, looked_at)) {
+    if (code == SQLITE_OK && !(has_opened(handle, path, looked_at) && may_read_journal(handle))) {
         code = SQLITE_CANTOPEN;
     }
     if (code != SQLITE_OK) {

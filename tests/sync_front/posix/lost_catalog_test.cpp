@@ -50,6 +50,18 @@ protected:
         EXPECT_EQ(listed.settings, "");
         EXPECT_FALSE(fs::exists(lost_path("syncdb")));
     }
+
+    /// The same in a child process that permissions bind, where an export that waits is stopped.
+    void expect_refused_at_once_by_every_export() const {
+        const int result = fixtures::without_privileges([this] {
+            expect_refused_by_every_export([] {});
+            return !HasFailure();
+        });
+        if (result == 2) {
+            GTEST_SKIP() << "The privileges that override permissions could not be given up";
+        }
+        EXPECT_EQ(result, 0) << "-1 when an export was still waiting";
+    }
 };
 
 TEST_F(LostCatalog, ThatIsTakenAwayJustBeforeItOpensIsNotMadeAgain) {
@@ -139,14 +151,16 @@ TEST_F(LostCatalog, StaysWholeWhileADeviceTakesItsPlaceAgainAndAgain) {
 // Where it may not write, the engine would open a pipe again for reading alone, and wait for a writer.
 TEST_F(LostCatalog, ThatIsAPipeWhichMayOnlyBeReadIsRefusedAtOnce) {
     ASSERT_EQ(::mkfifo(lost_path().c_str(), S_IRUSR | S_IRGRP | S_IROTH), 0) << std::strerror(errno);
-    const int result = fixtures::without_privileges([this] {
-        expect_refused_by_every_export([] {});
-        return !HasFailure();
-    });
-    if (result == 2) {
-        GTEST_SKIP() << "The privileges that override permissions could not be given up";
-    }
-    EXPECT_EQ(result, 0) << "-1 when an export was still waiting";
+    expect_refused_at_once_by_every_export();
+}
+
+// The engine reads a journal that it finds beside the catalog.
+TEST_F(LostCatalog, WhoseJournalIsAPipeIsRefusedAtOnce) {
+    fs::copy_file(catalog_path(), lost_path());
+    ASSERT_EQ(::mkfifo(lost_path("catalog.lmg7db-journal").c_str(), S_IRUSR | S_IWUSR), 0)
+        << std::strerror(errno);
+    expect_refused_at_once_by_every_export();
+    EXPECT_TRUE(fs::is_fifo(lost_path("catalog.lmg7db-journal")));
 }
 
 }  // namespace
